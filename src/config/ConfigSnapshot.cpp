@@ -1,0 +1,49 @@
+#include "config/ConfigSnapshot.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The JSON library's own text for looking `Debug` up in `document`.
+bool ReadDebug(const nlohmann::json& document, std::string& failure)
+{
+    try {
+        return document.value("Debug", false);
+    } catch (const nlohmann::json::exception& error) {
+        failure = error.what();
+        return false;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& document)
+{
+    auto snapshot = std::make_shared<ConfigSnapshot>();
+    snapshot->debug = ReadDebug(document, snapshot->debugFailure);
+    if (!document.is_object()) {
+        // Every list lookup fails the same way on a document that is no object;
+        // ask the library with a key that is absent anyway, so nothing is copied.
+        try {
+            (void)document.value("ReusableTools", 0);
+        } catch (const nlohmann::json::exception& error) {
+            snapshot->listFailure = error.what();
+        }
+        return snapshot;
+    }
+    for (std::size_t index = 0; index < kConfigListCount; ++index) {
+        auto member = document.find(std::string(kConfigListKeys[index]));
+        if (member == document.end()) {
+            continue;
+        }
+        // Iterating a value of any type yields the list's entries: an array's
+        // elements, an object's values in key order, nothing for null, and a
+        // single string, number or boolean itself.
+        for (const nlohmann::json& entry : *member) {
+            if (entry.is_string()) {
+                snapshot->lists[index].Add(entry.get_ref<const std::string&>());
+            }
+        }
+    }
+    return snapshot;
+}

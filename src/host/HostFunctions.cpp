@@ -1,0 +1,48 @@
+#include "host/HostFunctions.h"
+
+#include "host/AsaApi.h"
+#include "host/HostNames.h"
+
+#include <algorithm>
+
+namespace {
+
+HostFunctions& Table()
+{
+    static HostFunctions table;
+    return table;
+}
+
+template <typename Function>
+void Resolve(Function& target, const std::string& name, HostFunctionsResolution& resolution)
+{
+    target = reinterpret_cast<Function>(AsaApi::GetAddress(name));
+    if (target == nullptr) {
+        resolution.missing.push_back(name);
+    }
+}
+
+} // namespace
+
+bool HostFunctionsResolution::Has(const std::string& name) const
+{
+    return std::find(missing.begin(), missing.end(), name) == missing.end();
+}
+
+HostFunctionsResolution ResolveHostFunctions()
+{
+    HostFunctionsResolution resolution;
+    HostFunctions resolved;
+    Resolve(resolved.stricmp, HostNames::kStricmp, resolution);
+    Resolve(resolved.getPathName, HostNames::kGetPathName, resolution);
+    Resolve(resolved.getClassDefaultObject, HostNames::kGetClassDefaultObject, resolution);
+    Resolve(resolved.weakObjectGet, HostNames::kWeakObjectGet, resolution);
+    Resolve(resolved.addNewItem, HostNames::kAddNewItem, resolution);
+    Resolve(resolved.loadSynchronous, HostNames::kLoadSynchronous, resolution);
+    Resolve(resolved.getDefaultObject, HostNames::kGetDefaultObject, resolution);
+    Resolve(resolved.rconSendMessage, HostNames::kRconSendMessage, resolution);
+    Table() = resolved;
+    return resolution;
+}
+
+const HostFunctions& GetHostFunctions() { return Table(); }

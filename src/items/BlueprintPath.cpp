@@ -1,0 +1,128 @@
+#include "items/BlueprintPath.h"
+
+#include "host/HostField.h"
+#include "host/HostFunctions.h"
+#include "host/HostNames.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kDefaultLength = 9; // "Default__"
+
+// The path name of the class's default object. A host that yields no default
+// object gives the empty path name rather than a call on null.
+FString DefaultObjectPathName(UClass* uClass)
+{
+    const HostFunctions& host = GetHostFunctions();
+    FString pathName;
+    if (UObject* defaultObject = host.getClassDefaultObject(uClass)) {
+        host.getPathName(defaultObject, nullptr, &pathName);
+    }
+    return pathName;
+}
+
+// Length of `pathName` once one trailing "_C" (any case) is dropped.
+std::int32_t LengthWithoutClassSuffix(const FString& pathName)
+{
+    const std::int32_t length = pathName.Len();
+    if (length >= 2 && GetHostFunctions().stricmp(pathName.Data() + length - 2, HOST_TEXT("_C")) == 0) {
+        return length - 2;
+    }
+    return length;
+}
+
+// Whether "Default__" begins at `position` of `text`: the host raises a to z to
+// upper case to test the "D", and compares the other eight characters itself.
+bool DefaultMarkerAt(const TCHAR* text, std::int32_t position)
+{
+    const TCHAR first = text[position];
+    return (first == 'D' || first == 'd') &&
+           FGenericPlatformStricmp::Strnicmp(text + position + 1, HOST_TEXT("efault__"), 8) == 0;
+}
+
+char NarrowUnit(TCHAR unit) { return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?'; }
+
+FString WithoutDefaultMarkers(FString text)
+{
+    const std::int32_t length = text.Len();
+    FString result;
+    std::int32_t copiedUpTo = 0;
+    bool found = false;
+    for (std::int32_t position = 0; position < length; ++position) {
+        if (DefaultMarkerAt(text.Data(), position)) {
+            found = true;
+            result.AppendChars(text.Data() + copiedUpTo, position - copiedUpTo);
+            position += kDefaultLength - 1;
+            copiedUpTo = position + 1;
+        }
+    }
+    if (!found) {
+        return text;
+    }
+    result.AppendChars(text.Data() + copiedUpTo, length - copiedUpTo);
+    return result;
+}
+
+} // namespace
+
+UClass* ClassOf(const void* object)
+{
+    UClass** field = HostField<UClass*>(object, HostNames::kClassPrivate);
+    return field != nullptr ? *field : nullptr;
+}
+
+FString GetClassBlueprintPath(UClass* uClass)
+{
+    if (uClass == nullptr) {
+        return FString();
+    }
+    const FString pathName = DefaultObjectPathName(uClass);
+    FString path(HOST_TEXT("Blueprint'"));
+    path.AppendChars(pathName.Data(), LengthWithoutClassSuffix(pathName));
+    path = FString::ConcatFF(path, FString("'"));
+    return WithoutDefaultMarkers(std::move(path));
+}
+
+FString GetObjectBlueprintPath(const UObject* object) { return GetClassBlueprintPath(ClassOf(object)); }
+
+std::string ToNarrowText(const FString& text)
+{
+    std::string narrow;
+    if (const TCHAR* units = text.Data()) {
+        for (; *units != 0; ++units) {
+            narrow += NarrowUnit(*units);
+        }
+    }
+    return narrow;
+}
+
+void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
+{
+    if (uClass == nullptr) {
+        out.Reset(0);
+        return;
+    }
+    const FString pathName = DefaultObjectPathName(uClass);
+    const std::int32_t length = LengthWithoutClassSuffix(pathName);
+    const TCHAR* units = pathName.Data();
+
+    constexpr std::string_view prefix = "Blueprint'";
+    char* chars = out.Reset(prefix.size() + static_cast<std::size_t>(length) + 1);
+    std::size_t written = prefix.copy(chars, prefix.size());
+    // "Blueprint'" holds no "D" and "'" is no part of "Default__", so every
+    // occurrence lies wholly inside the kept path name.
+    for (std::int32_t position = 0; position < length; ++position) {
+        if (position + kDefaultLength <= length && DefaultMarkerAt(units, position)) {
+            position += kDefaultLength - 1;
+            continue;
+        }
+        chars[written++] = NarrowUnit(units[position]);
+    }
+    chars[written++] = '\'';
+    // The narrow form ends at the first NUL, should the host's name hold one.
+    const std::size_t end = std::find(chars, chars + written, '\0') - chars;
+    out.SetLength(end);
+}
+
+void BuildNarrowObjectPath(const void* object, NarrowText& out) { BuildNarrowClassPath(ClassOf(object), out); }

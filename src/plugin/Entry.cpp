@@ -1,0 +1,17 @@
+#include "plugin/Entry.h"
+
+#include "plugin/Lifecycle.h"
+
+void OnLibraryNotification(unsigned long reason)
+{
+    switch (static_cast<LibraryNotification>(reason)) {
+    case LibraryNotification::ProcessAttach:
+        Load();
+        break;
+    case LibraryNotification::ProcessDetach:
+        Unload();
+        break;
+    default:
+        break;
+    }
+}

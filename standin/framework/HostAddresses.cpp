@@ -1,0 +1,165 @@
+// The framework's lookup of host functions and fields by name.
+#include "GameWorld.h"
+#include "HostMemory.h"
+#include "Journal.h"
+#include "RconConnection.h"
+#include "Standin.h"
+#include "TextConversion.h"
+#include "host/AsaApi.h"
+#include "host/HostNames.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwctype>
+#include <functional>
+#include <set>
+#include <unordered_map>
+
+namespace Standin {
+namespace {
+
+std::set<std::string>& ForgottenNames()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+GameObject* AsObject(const void* object) { return static_cast<GameObject*>(const_cast<void*>(object)); }
+
+std::int32_t HostStricmp(const TCHAR* left, const TCHAR* right)
+{
+    for (;; ++left, ++right) {
+        const auto a = std::towlower(static_cast<wint_t>(*left));
+        const auto b = std::towlower(static_cast<wint_t>(*right));
+        if (a != b) {
+            return a < b ? -1 : 1;
+        }
+        if (a == 0) {
+            return 0;
+        }
+    }
+}
+
+void HostGetPathName(const UObject* self, const UObject* /*stopOuter*/, FString* result)
+{
+    const std::u16string& path = AsObject(self)->pathName;
+    std::basic_string<TCHAR> host(path.begin(), path.end());
+    *result = FString(static_cast<std::int32_t>(host.size()), host.c_str());
+}
+
+UObject* HostGetClassDefaultObject(UClass* uClass)
+{
+    return reinterpret_cast<UObject*>(reinterpret_cast<GameClass*>(uClass)->defaultObject);
+}
+
+UObject* HostGetDefaultObject(UClass* self, bool /*createIfNeeded*/)
+{
+    return reinterpret_cast<UObject*>(reinterpret_cast<GameClass*>(self)->defaultObject);
+}
+
+UClass* HostLoadSynchronous(void* softClassPtr)
+{
+    return reinterpret_cast<UClass*>(static_cast<SoftClassRef*>(softClassPtr)->target);
+}
+
+void HostRconSendMessage(RCONClientConnection* self, int requestId, int type, FString* text)
+{
+    auto* connection = reinterpret_cast<RconConnection*>(self);
+    const std::string body = text != nullptr ? ToUtf8(*text) : std::string();
+    GetJournal().Record({{"event", "rcon_reply"},
+                         {"connection", connection != nullptr ? connection->name : std::string()},
+                         {"id", requestId},
+                         {"type", type},
+                         {"body", body}});
+    if (connection != nullptr && connection->deliver) {
+        connection->deliver(requestId, type, body);
+    }
+}
+
+const std::unordered_map<std::string, void*>& HostFunctions()
+{
+    static const std::unordered_map<std::string, void*> functions = {
+        {HostNames::kMalloc, reinterpret_cast<void*>(&HostMemory::Malloc)},
+        {HostNames::kRealloc, reinterpret_cast<void*>(&HostMemory::Realloc)},
+        {HostNames::kFree, reinterpret_cast<void*>(&HostMemory::Free)},
+        {HostNames::kStricmp, reinterpret_cast<void*>(&HostStricmp)},
+        {HostNames::kGetPathName, reinterpret_cast<void*>(&HostGetPathName)},
+        {HostNames::kGetClassDefaultObject, reinterpret_cast<void*>(&HostGetClassDefaultObject)},
+        {HostNames::kWeakObjectGet, reinterpret_cast<void*>(&GameWorld::ResolveWeak)},
+        {HostNames::kAddNewItem, reinterpret_cast<void*>(&GameWorld::GameAddNewItem)},
+        {HostNames::kLoadSynchronous, reinterpret_cast<void*>(&HostLoadSynchronous)},
+        {HostNames::kGetDefaultObject, reinterpret_cast<void*>(&HostGetDefaultObject)},
+        {HostNames::kRconSendMessage, reinterpret_cast<void*>(&HostRconSendMessage)},
+        {HostNames::kRemoveClipAmmo, reinterpret_cast<void*>(&GameWorld::GameRemoveClipAmmo)},
+        {HostNames::kUsed, reinterpret_cast<void*>(&GameWorld::GameUsed)},
+        {HostNames::kConsumeAmmoItem, reinterpret_cast<void*>(&GameWorld::GameConsumeAmmoItem)},
+        {HostNames::kAddItemDurability, reinterpret_cast<void*>(&GameWorld::GameAddItemDurability)},
+    };
+    return functions;
+}
+
+struct Field {
+    // The kind of object that has the field; nullopt for every object.
+    std::optional<ObjectKind> kind;
+    std::function<void*(GameObject&)> address;
+};
+
+const std::unordered_map<std::string, Field>& HostFields()
+{
+    static const std::unordered_map<std::string, Field> fields = {
+        {HostNames::kClassPrivate, {std::nullopt, [](GameObject& o) -> void* { return &o.classPrivate; }}},
+        {HostNames::kOwnerInventory,
+         {ObjectKind::Item, [](GameObject& o) -> void* { return &static_cast<GameItem&>(o).ownerInventory; }}},
+        {HostNames::kWeaponTemplate,
+         {ObjectKind::Item, [](GameObject& o) -> void* { return &static_cast<GameItem&>(o).weaponTemplate; }}},
+        {HostNames::kWeaponClipAmmo,
+         {ObjectKind::Item, [](GameObject& o) -> void* { return &static_cast<GameItem&>(o).weaponClipAmmo; }}},
+        {HostNames::kAssociatedPrimalItem,
+         {ObjectKind::Weapon,
+          [](GameObject& o) -> void* { return &static_cast<GameWeapon&>(o).associatedPrimalItem; }}},
+        {HostNames::kCurrentAmmo,
+         {ObjectKind::Weapon, [](GameObject& o) -> void* { return &static_cast<GameWeapon&>(o).currentAmmo; }}},
+        {HostNames::kWeaponAmmoItemTemplate,
+         {ObjectKind::Weapon,
+          [](GameObject& o) -> void* { return &static_cast<GameWeapon&>(o).weaponAmmoItemTemplate; }}},
+    };
+    return fields;
+}
+
+} // namespace
+
+void ForgetHostName(const std::string& name) { ForgottenNames().insert(name); }
+
+void ForgetNoHostNames() { ForgottenNames().clear(); }
+
+} // namespace Standin
+
+void* AsaApi::GetAddress(const std::string& name)
+{
+    if (Standin::ForgottenNames().count(name) > 0) {
+        return nullptr;
+    }
+    const auto& functions = Standin::HostFunctions();
+    auto found = functions.find(name);
+    return found == functions.end() ? nullptr : found->second;
+}
+
+void* AsaApi::GetAddress(const void* object, const std::string& name)
+{
+    if (object == nullptr || Standin::ForgottenNames().count(name) > 0) {
+        return nullptr;
+    }
+    const auto& fields = Standin::HostFields();
+    auto found = fields.find(name);
+    if (found == fields.end()) {
+        return nullptr;
+    }
+    Standin::GameObject& target = *Standin::AsObject(object);
+    if (found->second.kind && *found->second.kind != target.kind) {
+        // Asking an object for a field its class does not have is a plug-in bug
+        // that would read foreign memory in a real server: stop loudly.
+        std::fprintf(stderr, "stand-in: object '%s' has no field %s\n", target.name.c_str(), name.c_str());
+        std::abort();
+    }
+    return found->second.address(target);
+}

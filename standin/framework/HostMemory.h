@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// The host allocator behind "FMemory.Malloc", "FMemory.Realloc" and "FMemory.Free".
+// It counts live blocks so tests can tell a leaked or doubly freed buffer.
+namespace Standin::HostMemory {
+
+void* Malloc(std::uint64_t bytes, std::uint32_t alignment);
+void* Realloc(void* block, std::uint64_t bytes, std::uint32_t alignment);
+void Free(void* block);
+
+} // namespace Standin::HostMemory

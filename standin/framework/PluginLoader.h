@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/HostExport.h"
+
+#include <string>
+
+namespace Standin {
+
+// Loads a plug-in library into the process and delivers the attach and detach
+// notifications as the operating system would.
+class ASAAPI_API PluginLoader {
+public:
+    PluginLoader() = default;
+    PluginLoader(const PluginLoader&) = delete;
+    PluginLoader& operator=(const PluginLoader&) = delete;
+    ~PluginLoader();
+
+    // Loads the library and attaches it. An exception that leaves the attach
+    // notification reaches the caller; the library then stays loaded, so that a
+    // detach can still be delivered, as a host may do.
+    void Attach(const std::string& libraryPath);
+    // Detaches and unloads the library; nothing happens when none is loaded.
+    void Detach();
+    bool IsLoaded() const { return handle != nullptr; }
+
+    // The plug-in library's file name on this platform.
+    static std::string LibraryFileName(const std::string& pluginName);
+
+private:
+    void* handle = nullptr;
+};
+
+} // namespace Standin

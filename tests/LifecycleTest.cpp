@@ -1,0 +1,150 @@
+// Attaching and detaching the plug-in library in the stand-in host.
+#include "support/AttachedPlugin.h"
+#include "support/Events.h"
+
+#include "Journal.h"
+#include "Standin.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const std::vector<std::string> kRegistrations = {
+    "RegisterRconCommand Quillmoor.Reload",
+    "RegisterConsoleCommand Quillmoor.Reload",
+    "InstallHook UPrimalItem.RemoveClipAmmo(bool)",
+    "InstallHook UPrimalItem.Used(UPrimalItem*,int)",
+    "InstallHook AShooterWeapon.ConsumeAmmoItem(int)",
+    "InstallHook UPrimalItem.AddItemDurability(float,bool)",
+};
+
+const std::vector<std::string> kRemovals = {
+    "UnregisterRconCommand Quillmoor.Reload",
+    "UnregisterConsoleCommand Quillmoor.Reload",
+    "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",
+    "RemoveHook UPrimalItem.Used(UPrimalItem*,int)",
+    "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)",
+    "RemoveHook UPrimalItem.AddItemDurability(float,bool)",
+};
+
+std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::string ParseErrorOf(const std::string& text)
+{
+    try {
+        const nlohmann::json parsed = nlohmann::json::parse(text);
+        return "no error: " + std::string(parsed.type_name());
+    } catch (const nlohmann::json::parse_error& error) {
+        return error.what();
+    }
+}
+
+// The text of the exception that leaves the attach notification.
+std::string AttachFailure(const std::function<void()>& attach)
+{
+    try {
+        attach();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "attached";
+}
+
+} // namespace
+
+using Lifecycle = AttachedPluginTest;
+
+TEST_F(Lifecycle, AttachRegistersCommandsThenHooksAndDetachRemovesThemInTheSameOrder)
+{
+    folder.WriteConfig(R"({"Debug": false})");
+    Attach();
+    EXPECT_EQ(Events::Registrations(), kRegistrations);
+    EXPECT_THAT(Events::LogLines(), IsEmpty()) << "a successful start writes nothing";
+
+    Detach();
+    EXPECT_EQ(Events::Registrations(), Concatenated(kRegistrations, kRemovals));
+    for (const auto& event : Events::OfKind("registry")) {
+        EXPECT_TRUE(event.at("accepted").get<bool>()) << event.dump();
+    }
+}
+
+TEST_F(Lifecycle, MissingConfigLogsOneErrorRegistersNothingAndLeavesAttach)
+{
+    EXPECT_EQ(AttachFailure([&] { Attach(); }), "Can't open config.json");
+    EXPECT_THAT(Events::LogLines(), ElementsAre("error: Can't open config.json"));
+    EXPECT_THAT(Events::Registrations(), IsEmpty());
+
+    Detach();
+    EXPECT_EQ(Events::Registrations(), kRemovals) << "detach asks for every removal even after a failed attach";
+}
+
+TEST_F(Lifecycle, InvalidJsonLogsTheLibrarysOwnTextAndRegistersNothing)
+{
+    const std::string broken = R"({"Debug": true,, "ReusableTools": []})";
+    folder.WriteConfig(broken);
+    const std::string expected = ParseErrorOf(broken);
+
+    EXPECT_EQ(AttachFailure([&] { Attach(); }), expected);
+    EXPECT_THAT(Events::LogLines(), ElementsAre("error: " + expected));
+    EXPECT_THAT(Events::Registrations(), IsEmpty());
+}
+
+TEST_F(Lifecycle, ThreadNotificationsChangeNothingAndReturnTrue)
+{
+    folder.WriteConfig("{}");
+    Attach();
+    const std::size_t recorded = Standin::GetJournal().Events().size();
+    EXPECT_EQ(CallEntry(2), 1);
+    EXPECT_EQ(CallEntry(3), 1);
+    EXPECT_EQ(Standin::GetJournal().Events().size(), recorded);
+}
+
+TEST_F(Lifecycle, AttachAndDetachLeaveNoHostAllocationBehind)
+{
+    const std::int64_t liveBefore = Standin::LiveHostBlocks();
+    folder.WriteConfig(R"({"Debug": true, "ReusableTools": ["Blueprint'/Game/Tools/Pick.Pick'"]})");
+    Attach();
+    Detach();
+    folder.RemoveConfig();
+    EXPECT_EQ(AttachFailure([&] { Attach(); }), "Can't open config.json");
+    Detach();
+    EXPECT_EQ(Standin::LiveHostBlocks(), liveBefore);
+    EXPECT_EQ(Standin::BadHostFrees(), 0);
+}
+
+TEST_F(Lifecycle, AnUnknownHostFunctionLeavesOutOnlyWhatNeedsItAndSaysSo)
+{
+    folder.WriteConfig("{}");
+    Standin::ForgetHostName("FWeakObjectPtr.Get()");
+    Standin::ForgetHostName("RCONClientConnection.SendMessage(int,int,FString&)");
+    Attach();
+
+    EXPECT_THAT(Events::LogLines(),
+                ElementsAre("error: The host has no FWeakObjectPtr.Get(); left out: the hook of "
+                            "UPrimalItem.Used(UPrimalItem*,int)",
+                            "error: The host has no RCONClientConnection.SendMessage(int,int,FString&); left out: "
+                            "the RCON command Quillmoor.Reload"));
+    EXPECT_THAT(Events::Registrations(), ElementsAre("RegisterConsoleCommand Quillmoor.Reload",
+                                                     "InstallHook UPrimalItem.RemoveClipAmmo(bool)",
+                                                     "InstallHook AShooterWeapon.ConsumeAmmoItem(int)",
+                                                     "InstallHook UPrimalItem.AddItemDurability(float,bool)"));
+}
+
+TEST_F(Lifecycle, AHookTheFrameworkRefusesGoesUnnoticed)
+{
+    folder.WriteConfig("{}");
+    Standin::ForgetHostName("UPrimalItem.Used(UPrimalItem*,int)");
+    Attach();
+    EXPECT_EQ(Events::Registrations(), kRegistrations);
+    EXPECT_THAT(Events::LogLines(), IsEmpty());
+    EXPECT_FALSE(Events::OfKind("registry")[3].at("accepted").get<bool>());
+}
