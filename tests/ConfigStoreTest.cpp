@@ -1,0 +1,79 @@
+// Publishing config documents to the hooks that read them.
+#include "config/ConfigStore.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<const ConfigSnapshot> SnapshotOf(const std::string& text)
+{
+    return CompileConfig(nlohmann::json::parse(text));
+}
+
+} // namespace
+
+TEST(ConfigStore, AReaderSeesTheSnapshotPublishedLast)
+{
+    PublishConfig(SnapshotOf(R"({"Debug": false})"));
+    EXPECT_FALSE(ConfigReader()->debug);
+    PublishConfig(SnapshotOf(R"({"Debug": true})"));
+    EXPECT_TRUE(ConfigReader()->debug);
+}
+
+TEST(ConfigStore, ACallStillRunningKeepsItsSnapshotAcrossANestedCallThatSeesANewOne)
+{
+    auto first = SnapshotOf(R"({"Debug": false})");
+    const std::weak_ptr<const ConfigSnapshot> firstAlive = first;
+    PublishConfig(std::move(first));
+    {
+        const ConfigReader outer;
+        ASSERT_FALSE(outer->debug);
+        PublishConfig(SnapshotOf(R"({"Debug": true})"));
+        {
+            // The game, called from a hook, calls another hook on the same thread.
+            const ConfigReader nested;
+            EXPECT_TRUE(nested->debug);
+        }
+        EXPECT_FALSE(firstAlive.expired()) << "the outer call still reads the old snapshot";
+        EXPECT_FALSE(outer->debug);
+    }
+    PublishConfig(SnapshotOf(R"({"Debug": false})"));
+    { const ConfigReader next; }
+    EXPECT_TRUE(firstAlive.expired()) << "a snapshot no call reads any more is released";
+}
+
+TEST(ConfigStore, ReadersOnOtherThreadsNeverSeeAMixOfTwoDocuments)
+{
+    // Every document lists the tool exactly when Debug is true; a reader that saw
+    // half of one document and half of another could see them disagree.
+    const auto on = SnapshotOf(R"({"Debug": true, "ReusableTools": ["tool"]})");
+    const auto off = SnapshotOf(R"({"Debug": false, "ReusableTools": ["other"]})");
+    PublishConfig(off);
+    std::atomic<bool> stop{false};
+    std::atomic<int> disagreements{0};
+    std::vector<std::thread> readers;
+    for (int thread = 0; thread < 2; ++thread) {
+        readers.emplace_back([&] {
+            while (!stop.load()) {
+                const ConfigReader config;
+                const bool listed = config->List(ConfigList::ReusableTools).CountMatches("tool") == 1;
+                if (config->debug != listed) {
+                    ++disagreements;
+                }
+            }
+        });
+    }
+    for (int reload = 0; reload < 20000; ++reload) {
+        PublishConfig(reload % 2 == 0 ? on : off);
+    }
+    stop = true;
+    for (auto& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(disagreements.load(), 0);
+}
