@@ -1,9 +1,9 @@
 #if defined(_WIN32)
 #include "plugin/OwnLibraryPath.h"
 
-#include <windows.h>
+#include "plugin/ModuleFileName.h"
 
-#include <vector>
+#include <windows.h>
 
 std::basic_string<TCHAR> GetOwnLibraryPath()
 {
@@ -11,18 +11,8 @@ std::basic_string<TCHAR> GetOwnLibraryPath()
     // Look the module up by an address inside it, and leave its reference count alone.
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCSTR>(&GetOwnLibraryPath), &module);
-    // MAX_PATH first; a longer path is cut off and reported as a full buffer,
-    // so try again with a larger one.
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(module, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) {
-            return {};
-        }
-        if (length < buffer.size()) {
-            return std::basic_string<TCHAR>(buffer.data(), length);
-        }
-        buffer.resize(buffer.size() * 2);
-    }
+    return ModuleFileName::ReadWhole<wchar_t>([module](wchar_t* buffer, std::size_t size) -> std::size_t {
+        return GetModuleFileNameW(module, buffer, static_cast<DWORD>(size));
+    });
 }
 #endif
