@@ -1,58 +1,88 @@
 // The stand-in server: loads the stand-in framework and the plug-in from the
-// framework's plug-in folder, attaches it, and detaches it again.
+// framework's plug-in folder, attaches it, runs console commands from standard
+// input and RCON requests on 127.0.0.1 until the input ends or it is told to
+// stop, and detaches the plug-in again. ServerOptions.cpp has the usage.
+#include "EventText.h"
+#include "GameWorld.h"
 #include "Journal.h"
 #include "PluginLoader.h"
+#include "RconEndpoint.h"
+#include "ServerLoop.h"
+#include "ServerOptions.h"
 #include "Standin.h"
+#include "StopSignals.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <string>
+#include <memory>
 
 namespace {
 
-int Usage()
+void Print(const std::string& line) { std::cout << line << '\n' << std::flush; }
+
+// The endpoint, when a password was given; null otherwise. Throws when the
+// port cannot be had.
+std::unique_ptr<Standin::RconEndpoint> OpenRcon(const Standin::ServerOptions& options)
 {
-    std::cerr << "usage: standin-server --dir DIRECTORY\n"
-                 "  loads DIRECTORY/ArkApi/Plugins/Quillmoor/ the way the game server does\n";
-    return 2;
+    if (options.rconPassword.empty()) {
+        Print(std::string("RCON closed: no password (--rcon-password or ") + Standin::kRconPasswordVariable + ")");
+        return nullptr;
+    }
+    auto endpoint = std::make_unique<Standin::RconEndpoint>(options.rconPassword, &Print);
+    endpoint->Open(options.rconPort);
+    Print("RCON listening on 127.0.0.1:" + std::to_string(endpoint->Port()));
+    return endpoint;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string directory;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--dir" && i + 1 < argc) {
-            directory = argv[++i];
-        } else {
-            return Usage();
-        }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        std::cout << Standin::ServerUsage();
+        return 0;
     }
-    if (directory.empty()) {
-        return Usage();
+    const auto parsed = Standin::ParseServerOptions(arguments, [](const char* name) { return std::getenv(name); });
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "standin-server: " << *error << '\n' << Standin::ServerUsage();
+        return 2;
     }
+    const auto& options = std::get<Standin::ServerOptions>(parsed);
 
-    Standin::SetCurrentDir(directory);
+    const Standin::StopSignals stopSignals;
+    Standin::SetCurrentDir(options.directory);
     Standin::GetJournal().SetListener([](const nlohmann::json& event) {
-        if (event.value("event", "") == "log") {
-            std::cout << event.value("line", "") << '\n';
+        if (const auto line = Standin::DescribeEvent(event)) {
+            Print(*line);
         }
     });
-    const std::string library =
-        directory + "/ArkApi/Plugins/Quillmoor/" + Standin::PluginLoader::LibraryFileName("Quillmoor");
     Standin::PluginLoader loader;
+    try {
+        loader.Attach(options.directory + "/ArkApi/Plugins/Quillmoor/" +
+                      Standin::PluginLoader::LibraryFileName("Quillmoor"));
+        Print("Quillmoor attached");
+    } catch (const std::exception& error) {
+        Print(std::string("Quillmoor failed to attach: ") + error.what());
+        loader.Detach();
+        Print("Quillmoor detached");
+        return 1;
+    }
     int status = 0;
     try {
-        loader.Attach(library);
-        std::cout << "Quillmoor attached\n";
+        const auto rcon = OpenRcon(options);
+        auto& player = Standin::GetWorld().AddPlayer("Player");
+        Standin::ServerLoop(reinterpret_cast<APlayerController*>(&player), rcon.get(), &Print)
+            .Run(STDIN_FILENO, stopSignals.Descriptor());
     } catch (const std::exception& error) {
-        std::cout << "Quillmoor failed to attach: " << error.what() << '\n';
+        Print(std::string("Server failed: ") + error.what());
         status = 1;
     }
     loader.Detach();
-    std::cout << "Quillmoor detached\n";
+    Print("Quillmoor detached");
     return status;
 }

@@ -1,0 +1,294 @@
+#include "RconEndpoint.h"
+
+#include "CommandRegistry.h"
+#include "EventText.h"
+#include "Standin.h"
+#include "TextConversion.h"
+#include "host/Rcon.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <system_error>
+
+namespace Standin {
+namespace {
+
+constexpr std::size_t kReceiveChunk = 16 * 1024;
+
+// Compares every byte whatever the first difference, so the time an answer
+// takes does not tell a client how much of its guess was right.
+bool PasswordMatches(const std::string& expected, const std::string& offered)
+{
+    unsigned difference = expected.size() == offered.size() ? 0u : 1u;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        difference |= static_cast<unsigned char>(offered[i]) ^
+                      static_cast<unsigned char>(expected[i % expected.size()]);
+    }
+    return difference == 0;
+}
+
+std::string FirstWord(const std::string& line)
+{
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) {
+        return {};
+    }
+    return line.substr(start, line.find_first_of(" \t", start) - start);
+}
+
+// Exactly one answer to a command, whatever the command sent.
+Rcon::Packet AnswerTo(const Rcon::Packet& request, bool known, const std::vector<Rcon::Packet>& sent)
+{
+    if (!known) {
+        const std::string name = FirstWord(request.body);
+        return {request.id, Rcon::kResponseValue, name.empty() ? std::string() : "Unknown command: " + name};
+    }
+    if (sent.empty()) {
+        return {request.id, Rcon::kResponseValue, {}};
+    }
+    Rcon::Packet answer = sent.front();
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        answer.body += sent[i].body;
+    }
+    return answer;
+}
+
+std::string AddressOf(const sockaddr_in& address)
+{
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    return std::string(text) + ":" + std::to_string(ntohs(address.sin_port));
+}
+
+} // namespace
+
+RconEndpoint::RconEndpoint(std::string rconPassword, Notice onNotice)
+    : password(std::move(rconPassword)), notice(std::move(onNotice))
+{
+    if (password.empty()) {
+        throw std::invalid_argument("an RCON endpoint needs a password");
+    }
+}
+
+RconEndpoint::~RconEndpoint()
+{
+    for (const auto& client : clients) {
+        if (!client->closed) {
+            ::close(client->socket);
+        }
+    }
+    if (listener >= 0) {
+        ::close(listener);
+    }
+}
+
+void RconEndpoint::Open(std::uint16_t requestedPort)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        throw std::system_error(errno, std::generic_category(), "RCON cannot open a socket");
+    }
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(requestedPort);
+    socklen_t length = sizeof address;
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(socket, SOMAXCONN) != 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        const int error = errno;
+        ::close(socket);
+        throw std::system_error(error, std::generic_category(),
+                                "RCON cannot listen on 127.0.0.1:" + std::to_string(requestedPort));
+    }
+    listener = socket;
+    port = ntohs(address.sin_port);
+}
+
+void RconEndpoint::AddPollEntries(std::vector<pollfd>& entries) const
+{
+    entries.push_back({listener, POLLIN, 0});
+    for (const auto& client : clients) {
+        // A client's next packets are read only once its answers are out, so
+        // one that never reads cannot make the server buffer without end.
+        entries.push_back({client->socket, static_cast<short>(client->outgoing.empty() ? POLLIN : POLLOUT), 0});
+    }
+}
+
+void RconEndpoint::Service(std::span<const pollfd> entries)
+{
+    // Clients first: accepting adds to `clients`, whose order the entries follow.
+    for (std::size_t i = 1; i < entries.size() && i - 1 < clients.size(); ++i) {
+        Client& client = *clients[i - 1];
+        const pollfd& entry = entries[i];
+        if (entry.fd != client.socket || client.closed || entry.revents == 0) {
+            continue;
+        }
+        if ((entry.revents & POLLNVAL) != 0) {
+            Close(client, "closed: socket no longer valid");
+        } else if ((entry.revents & POLLOUT) != 0) {
+            Flush(client);
+        } else if ((entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            Receive(client);
+        }
+    }
+    if (!entries.empty() && entries[0].fd == listener && (entries[0].revents & POLLIN) != 0) {
+        AcceptWaiting();
+    }
+    std::erase_if(clients, [](const auto& client) { return client->closed; });
+}
+
+void RconEndpoint::PollOnce(int timeoutMs)
+{
+    std::vector<pollfd> entries;
+    AddPollEntries(entries);
+    if (poll(entries.data(), entries.size(), timeoutMs) > 0) {
+        Service(entries);
+    }
+}
+
+void RconEndpoint::AcceptWaiting()
+{
+    for (;;) {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        const int socket =
+            accept4(listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            // EAGAIN: none left. Anything else (a client that gave up while
+            // waiting, descriptors running out) is that client's loss alone.
+            return;
+        }
+        auto client = std::make_unique<Client>();
+        client->socket = socket;
+        client->connection.name = AddressOf(address);
+        if (clients.size() >= kMaxClients) {
+            Close(*client, "refused: " + std::to_string(kMaxClients) + " connections already open");
+            continue;
+        }
+        Tell(*client, "connected");
+        clients.push_back(std::move(client));
+    }
+}
+
+void RconEndpoint::Receive(Client& client)
+{
+    char chunk[kReceiveChunk];
+    const ssize_t received = recv(client.socket, chunk, sizeof chunk, 0);
+    if (received < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            Close(client, std::string("closed: ") + std::strerror(errno));
+        }
+        return;
+    }
+    if (received == 0) {
+        Close(client, client.reader.HasPartialPacket() ? "disconnected mid-packet" : "disconnected");
+        return;
+    }
+    client.reader.Append(std::string_view(chunk, static_cast<std::size_t>(received)));
+    Rcon::Packet packet;
+    for (;;) {
+        const auto status = client.reader.Next(packet);
+        if (status == Rcon::PacketReader::Status::NeedMore) {
+            break;
+        }
+        if (status == Rcon::PacketReader::Status::Malformed) {
+            Close(client, "closed: packet size " + std::to_string(client.reader.RejectedSize()) + " out of bounds");
+            return;
+        }
+        Handle(client, packet);
+        if (client.closed) {
+            return;
+        }
+    }
+    Flush(client);
+}
+
+void RconEndpoint::Handle(Client& client, const Rcon::Packet& packet)
+{
+    if (packet.type == Rcon::kAuth) {
+        client.authenticated = PasswordMatches(password, packet.body);
+        Tell(client, client.authenticated ? "authenticated" : "refused: wrong password");
+        Send(client, {client.authenticated ? packet.id : Rcon::kRefusedId, Rcon::kAuthResponse, {}});
+    } else if (!client.authenticated) {
+        Close(client, "closed: packet type " + std::to_string(packet.type) + " before authentication");
+    } else if (packet.type == Rcon::kExecCommand) {
+        RunCommand(client, packet);
+    } else if (packet.type == Rcon::kResponseValue) {
+        Send(client, {packet.id, Rcon::kResponseValue, {}});
+    } else {
+        Close(client, "closed: unknown packet type " + std::to_string(packet.type));
+    }
+}
+
+void RconEndpoint::RunCommand(Client& client, const Rcon::Packet& packet)
+{
+    Tell(client, "command " + Quoted(packet.body));
+    std::vector<Rcon::Packet> sent;
+    client.connection.deliver = [&sent](std::int32_t id, std::int32_t type, const std::string& body) {
+        sent.push_back({id, type, body});
+    };
+    RCONPacket request;
+    request.length = static_cast<std::int32_t>(2 * sizeof(std::int32_t) + packet.body.size() + 2);
+    request.id = packet.id;
+    request.type = packet.type;
+    request.body = MakeFString(packet.body);
+    bool known = true;
+    try {
+        known = GetCommandRegistry().ExecuteRcon(reinterpret_cast<RCONClientConnection*>(&client.connection),
+                                                 request);
+    } catch (const std::exception& error) {
+        Tell(client, std::string("command failed: ") + error.what());
+    } catch (...) {
+        Tell(client, "command failed with an exception of unknown type");
+    }
+    client.connection.deliver = nullptr;
+    if (!known) {
+        Tell(client, "unknown command " + Quoted(FirstWord(packet.body)));
+    }
+    Send(client, AnswerTo(packet, known, sent));
+}
+
+void RconEndpoint::Send(Client& client, const Rcon::Packet& packet) { client.outgoing += Rcon::Encode(packet); }
+
+void RconEndpoint::Flush(Client& client)
+{
+    while (!client.outgoing.empty()) {
+        const ssize_t written = send(client.socket, client.outgoing.data(), client.outgoing.size(), MSG_NOSIGNAL);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                Close(client, std::string("closed: ") + std::strerror(errno));
+            }
+            return;
+        }
+        client.outgoing.erase(0, static_cast<std::size_t>(written));
+    }
+}
+
+void RconEndpoint::Close(Client& client, const std::string& reason)
+{
+    Tell(client, reason);
+    ::close(client.socket);
+    client.closed = true;
+}
+
+void RconEndpoint::Tell(const Client& client, const std::string& what) const
+{
+    if (notice) {
+        notice("[rcon " + client.connection.name + "] " + what);
+    }
+}
+
+} // namespace Standin
