@@ -1,0 +1,103 @@
+#include "WorldReader.h"
+
+#include <functional>
+
+namespace {
+
+// Calls `read` with the fields of each element of the array in `section`.
+void ForEachEntry(ObjectFields& world, const std::string& section, const std::function<void(ObjectFields&)>& read)
+{
+    const nlohmann::json& entries = world.Raw(section);
+    if (entries.is_null()) {
+        return;
+    }
+    if (!entries.is_array()) {
+        world.Fail(section, "expected an array, got " + DescribeType(entries));
+    }
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        ObjectFields entry(entries[index], world.File(), "world." + section + "[" + std::to_string(index) + "]");
+        read(entry);
+        entry.RejectUnknown();
+    }
+}
+
+// Inventories and players are plain names.
+std::vector<std::string> ReadNames(ObjectFields& world, const std::string& section, NameRole role,
+                                   ScenarioNames& names)
+{
+    std::vector<std::string> declared;
+    const nlohmann::json& entries = world.Raw(section);
+    if (entries.is_null()) {
+        return declared;
+    }
+    if (!entries.is_array()) {
+        world.Fail(section, "expected an array of names, got " + DescribeType(entries));
+    }
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        // Wrapped as {"name": ...} so the name gets the same checks and messages.
+        const nlohmann::json wrapped = {{"name", entries[index]}};
+        ObjectFields entry(wrapped, world.File(), "world." + section + "[" + std::to_string(index) + "]");
+        declared.push_back(names.Declare(entry, "name", role));
+    }
+    return declared;
+}
+
+const std::string kClassWithDefaultObject = "a class with a default object";
+
+} // namespace
+
+WorldSpec ReadWorld(ObjectFields& world, ScenarioNames& names)
+{
+    WorldSpec spec;
+    // Sections are read in this order whatever their order in the file, so a
+    // reference always points to a section read before it.
+    ForEachEntry(world, "classes", [&](ObjectFields& entry) {
+        ClassSpec uClass;
+        uClass.defaultObjectPath = entry.StringOrNull("path");
+        uClass.name = names.Declare(entry, "name",
+                                    uClass.defaultObjectPath ? NameRole::ClassWithDefaultObject
+                                                             : NameRole::ClassWithoutDefaultObject);
+        spec.classes.push_back(std::move(uClass));
+    });
+    ForEachEntry(world, "weaponClasses", [&](ObjectFields& entry) {
+        WeaponClassSpec weaponClass;
+        weaponClass.name = names.Declare(entry, "name", NameRole::WeaponClass);
+        weaponClass.defaultObjectPath = entry.String("path");
+        weaponClass.ammoClass = entry.StringOrNull("ammo");
+        names.Require(entry, "ammo", weaponClass.ammoClass, {NameRole::ClassWithDefaultObject},
+                      "a class from \"classes\" with a default object, or null");
+        spec.weaponClasses.push_back(std::move(weaponClass));
+    });
+    spec.inventories = ReadNames(world, "inventories", NameRole::Inventory, names);
+    spec.players = ReadNames(world, "players", NameRole::Player, names);
+    ForEachEntry(world, "items", [&](ObjectFields& entry) {
+        ItemSpec item;
+        item.name = names.Declare(entry, "name", NameRole::Item);
+        item.itemClass = entry.StringOrNull("class");
+        names.Require(entry, "class", item.itemClass, {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
+                      kClassWithDefaultObject + ", or null");
+        item.inventory = entry.StringOrNull("inventory", true);
+        names.Require(entry, "inventory", item.inventory, {NameRole::Inventory}, "an inventory, or null");
+        // The ammunition lookup reads the weapon field of the class's default
+        // object, so only a weapon class or a class without one will do.
+        item.weaponClass = entry.StringOrNull("weapon", true);
+        names.Require(entry, "weapon", item.weaponClass,
+                      {NameRole::WeaponClass, NameRole::ClassWithoutDefaultObject},
+                      "a weapon class, a class without a default object, or null");
+        item.clipRounds = entry.Int32Or("clip", 0);
+        spec.items.push_back(std::move(item));
+    });
+    ForEachEntry(world, "weapons", [&](ObjectFields& entry) {
+        WeaponSpec weapon;
+        weapon.name = names.Declare(entry, "name", NameRole::Weapon);
+        weapon.weaponClass = entry.StringOrNull("class");
+        names.Require(entry, "class", weapon.weaponClass, {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
+                      kClassWithDefaultObject + ", or null");
+        weapon.associatedItem = entry.StringOrNull("item", true);
+        names.Require(entry, "item", weapon.associatedItem, {NameRole::Item}, "an item, or null");
+        weapon.currentAmmo = entry.Int32Or("ammo", 0);
+        spec.weapons.push_back(std::move(weapon));
+    });
+    world.RejectUnknown();
+    return spec;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ObjectFields.h"
+#include "Scenario.h"
+#include "ScenarioNames.h"
+
+// Reads the "world" member of a scenario file and declares its names.
+WorldSpec ReadWorld(ObjectFields& world, ScenarioNames& names);

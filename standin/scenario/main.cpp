@@ -1,0 +1,117 @@
+// play-scenario: plays scenario files in the stand-in server with the real
+// plug-in library, and tells what happened as a story or prints a JSON trace.
+#include "ProgramDirectory.h"
+#include "ScenarioError.h"
+#include "ScenarioPlayer.h"
+#include "ScenarioReader.h"
+#include "StoryPrinter.h"
+#include "TracePrinter.h"
+
+#include "PluginLoader.h"
+
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPlayed = 0;
+constexpr int kCannotRun = 1;
+constexpr int kBadScenario = 2;
+
+struct Options {
+    bool trace = false;
+    std::filesystem::path plugin;
+    std::vector<std::filesystem::path> scenarios;
+};
+
+int Usage(std::ostream& out, int status)
+{
+    out << "usage: play-scenario [--trace] [--plugin PATH] SCENARIO.json...\n"
+           "  Plays each scenario file in the stand-in server with the plug-in loaded\n"
+           "  as the game server loads it, and tells what happened.\n"
+           "  --trace        print one JSON object per event instead of the story\n"
+           "  --plugin PATH  the plug-in library (default: the one beside this program)\n"
+           "  Exit status: 0 played, 1 cannot run (no plug-in library), 2 bad scenario file.\n";
+    return status;
+}
+
+// Returns the exit status when the arguments do not let the program go on.
+std::optional<int> ParseArguments(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            return Usage(std::cout, kPlayed);
+        }
+        if (argument == "--trace") {
+            options.trace = true;
+        } else if (argument == "--plugin" && i + 1 < argc) {
+            options.plugin = argv[++i];
+        } else if (argument.rfind("--", 0) == 0) {
+            std::cerr << "play-scenario: unknown option " << argument << '\n';
+            return Usage(std::cerr, kBadScenario);
+        } else {
+            options.scenarios.emplace_back(argument);
+        }
+    }
+    if (options.scenarios.empty()) {
+        return Usage(std::cerr, kBadScenario);
+    }
+    if (options.plugin.empty()) {
+        options.plugin = ProgramDirectory() / Standin::PluginLoader::LibraryFileName("Quillmoor");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (auto status = ParseArguments(argc, argv, options)) {
+        return *status;
+    }
+
+    // Every file is checked before any is played, so a typo in the last one
+    // does not surface after a long story.
+    std::vector<Scenario> scenarios;
+    bool allGood = true;
+    for (const auto& file : options.scenarios) {
+        try {
+            scenarios.push_back(LoadScenario(file));
+        } catch (const ScenarioError& error) {
+            std::cerr << "play-scenario: " << error.what() << '\n';
+            allGood = false;
+        }
+    }
+    if (!allGood) {
+        return kBadScenario;
+    }
+
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(options.plugin, error)) {
+        std::cerr << "play-scenario: no plug-in library at " << options.plugin.string()
+                  << " (build the Quillmoor target, or pass --plugin PATH)\n";
+        return kCannotRun;
+    }
+
+    std::unique_ptr<ScenarioPrinter> printer;
+    if (options.trace) {
+        printer = std::make_unique<TracePrinter>(std::cout);
+    } else {
+        printer = std::make_unique<StoryPrinter>(std::cout);
+    }
+    try {
+        for (const Scenario& scenario : scenarios) {
+            PlayScenario(scenario, options.plugin, *printer);
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "play-scenario: " << failure.what() << '\n';
+        return kCannotRun;
+    }
+    return kPlayed;
+}
