@@ -1,0 +1,151 @@
+// trace-check: plays scenario files with play-scenario --trace and compares the
+// trace, line by line, with the expected trace kept beside them. Log lines
+// start with the local date and time, which no expected trace can hold, so the
+// leading "MM/DD/YY HH:MM" of every "line" member is replaced by those letters
+// on both sides. Prints a readable diff when they differ.
+//
+//   trace-check --player PLAY_SCENARIO --expected FILE... [--write] SCENARIO...
+//
+// With several --expected files the trace must equal their concatenation. With
+// --write the (single) expected file is rewritten from the trace instead: read
+// every line of it before committing it.
+#include "TraceDiff.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct Options {
+    std::string player;
+    std::vector<std::string> expected;
+    std::vector<std::string> scenarios;
+    bool write = false;
+};
+
+// The trace line with its log time replaced and its members laid out as the
+// player lays them out, so hand-edited spacing does not count as a difference.
+std::string Normalised(const std::string& line)
+{
+    static const std::regex time(R"(^\d\d/\d\d/\d\d \d\d:\d\d )");
+    nlohmann::ordered_json event = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (event.is_discarded()) {
+        return line;
+    }
+    if (event.is_object() && event.contains("line") && event["line"].is_string()) {
+        event["line"] = std::regex_replace(event["line"].get<std::string>(), time, "MM/DD/YY HH:MM ");
+    }
+    return event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::vector<std::string> NormalisedLines(std::istream& input)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(input, line)) {
+        if (!line.empty()) {
+            lines.push_back(Normalised(line));
+        }
+    }
+    return lines;
+}
+
+std::string Quoted(const std::string& text) { return "'" + std::regex_replace(text, std::regex("'"), "'\\''") + "'"; }
+
+// Runs the player and returns its trace; false when it did not exit with 0.
+bool Play(const Options& options, std::vector<std::string>& trace)
+{
+    std::string command = Quoted(options.player) + " --trace";
+    for (const auto& scenario : options.scenarios) {
+        command += " " + Quoted(scenario);
+    }
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        std::cerr << "trace-check: cannot run " << command << '\n';
+        return false;
+    }
+    std::string output;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.append(buffer, count);
+    }
+    const int status = pclose(pipe);
+    std::istringstream lines(output);
+    trace = NormalisedLines(lines);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::cerr << "trace-check: " << command << " exited with status "
+                  << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool ParseArguments(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--player" && i + 1 < argc) {
+            options.player = argv[++i];
+        } else if (argument == "--expected" && i + 1 < argc) {
+            options.expected.emplace_back(argv[++i]);
+        } else if (argument == "--write") {
+            options.write = true;
+        } else {
+            options.scenarios.push_back(argument);
+        }
+    }
+    const bool usable = !options.player.empty() && !options.expected.empty() && !options.scenarios.empty() &&
+                        (!options.write || options.expected.size() == 1);
+    if (!usable) {
+        std::cerr << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--write] SCENARIO...\n";
+    }
+    return usable;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseArguments(argc, argv, options)) {
+        return 2;
+    }
+    std::vector<std::string> actual;
+    if (!Play(options, actual)) {
+        return 1;
+    }
+    if (options.write) {
+        std::ofstream file(options.expected.front(), std::ios::binary | std::ios::trunc);
+        for (const auto& line : actual) {
+            file << line << '\n';
+        }
+        std::cout << "wrote " << actual.size() << " lines to " << options.expected.front() << '\n';
+        return file.good() ? 0 : 1;
+    }
+    std::vector<std::string> expected;
+    for (const auto& path : options.expected) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file.is_open()) {
+            std::cerr << "trace-check: cannot read " << path << '\n';
+            return 1;
+        }
+        const std::vector<std::string> lines = NormalisedLines(file);
+        expected.insert(expected.end(), lines.begin(), lines.end());
+    }
+    if (actual == expected) {
+        return 0;
+    }
+    std::cout << "The trace differs from the expected trace (- expected, + actual):\n";
+    PrintTraceDiff(std::cout, expected, actual);
+    return 1;
+}
