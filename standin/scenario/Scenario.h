@@ -11,20 +11,20 @@
 // Object references are names; a null reference is an empty optional.
 using ObjectName = std::optional<std::string>;
 
-struct ClassSpec {
+struct ClassEntry {
     std::string name;
     // Path name of the class's default object; none: the class has no default object.
     std::optional<std::string> defaultObjectPath;
 };
 
 // A class whose default object is a weapon declaring an ammunition item class.
-struct WeaponClassSpec {
+struct WeaponClassEntry {
     std::string name;
     std::string defaultObjectPath;
     ObjectName ammoClass;
 };
 
-struct ItemSpec {
+struct ItemEntry {
     std::string name;
     ObjectName itemClass;
     ObjectName inventory;
@@ -32,20 +32,20 @@ struct ItemSpec {
     std::int32_t clipRounds = 0;
 };
 
-struct WeaponSpec {
+struct WeaponEntry {
     std::string name;
     ObjectName weaponClass;
     ObjectName associatedItem;
     std::int32_t currentAmmo = 0;
 };
 
-struct WorldSpec {
-    std::vector<ClassSpec> classes;
-    std::vector<WeaponClassSpec> weaponClasses;
+struct WorldDescription {
+    std::vector<ClassEntry> classes;
+    std::vector<WeaponClassEntry> weaponClasses;
     std::vector<std::string> inventories;
     std::vector<std::string> players;
-    std::vector<ItemSpec> items;
-    std::vector<WeaponSpec> weapons;
+    std::vector<ItemEntry> items;
+    std::vector<WeaponEntry> weapons;
 };
 
 // The bytes to write as config.json, and where they came from (for the story).
@@ -89,7 +89,7 @@ struct Step {
 struct Scenario {
     std::filesystem::path file;
     std::string description;
-    WorldSpec world;
+    WorldDescription world;
     // config.json at the start; none: there is no file.
     std::optional<ConfigText> config;
     std::vector<Step> steps;

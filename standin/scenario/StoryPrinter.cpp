@@ -33,24 +33,24 @@ void StoryPrinter::PrintConfig(const std::string& text)
     }
 }
 
-void StoryPrinter::PrintWorld(const WorldSpec& world)
+void StoryPrinter::PrintWorld(const WorldDescription& world)
 {
-    for (const ClassSpec& uClass : world.classes) {
+    for (const ClassEntry& uClass : world.classes) {
         Line("  class " + uClass.name + ": " +
              (uClass.defaultObjectPath ? "default object " + *uClass.defaultObjectPath : "no default object"));
     }
-    for (const WeaponClassSpec& weaponClass : world.weaponClasses) {
+    for (const WeaponClassEntry& weaponClass : world.weaponClasses) {
         Line("  weapon class " + weaponClass.name + ": default object " + weaponClass.defaultObjectPath + ", " +
              (weaponClass.ammoClass ? "fires " + *weaponClass.ammoClass : "declares no ammunition"));
     }
-    for (const ItemSpec& item : world.items) {
+    for (const ItemEntry& item : world.items) {
         std::string weapon;
         if (item.weaponClass) {
             weapon = "for a " + *item.weaponClass + ", " + std::to_string(item.clipRounds) + " rounds in the clip";
         }
         Line("  item " + StorySentences::Item(item.name, weapon));
     }
-    for (const WeaponSpec& weapon : world.weapons) {
+    for (const WeaponEntry& weapon : world.weapons) {
         Line("  weapon " + StorySentences::Weapon(weapon.name) + ", its item " +
              weapon.associatedItem.value_or("none"));
     }

@@ -30,7 +30,7 @@ private:
     };
 
     void EndStep();
-    void PrintWorld(const WorldSpec& world);
+    void PrintWorld(const WorldDescription& world);
     void PrintConfig(const std::string& text);
     void Line(const std::string& text);
 

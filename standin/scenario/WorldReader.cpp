@@ -46,32 +46,32 @@ const std::string kClassWithDefaultObject = "a class with a default object";
 
 } // namespace
 
-WorldSpec ReadWorld(ObjectFields& world, ScenarioNames& names)
+WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
 {
-    WorldSpec spec;
+    WorldDescription description;
     // Sections are read in this order whatever their order in the file, so a
     // reference always points to a section read before it.
     ForEachEntry(world, "classes", [&](ObjectFields& entry) {
-        ClassSpec uClass;
+        ClassEntry uClass;
         uClass.defaultObjectPath = entry.StringOrNull("path");
         uClass.name = names.Declare(entry, "name",
                                     uClass.defaultObjectPath ? NameRole::ClassWithDefaultObject
                                                              : NameRole::ClassWithoutDefaultObject);
-        spec.classes.push_back(std::move(uClass));
+        description.classes.push_back(std::move(uClass));
     });
     ForEachEntry(world, "weaponClasses", [&](ObjectFields& entry) {
-        WeaponClassSpec weaponClass;
+        WeaponClassEntry weaponClass;
         weaponClass.name = names.Declare(entry, "name", NameRole::WeaponClass);
         weaponClass.defaultObjectPath = entry.String("path");
         weaponClass.ammoClass = entry.StringOrNull("ammo");
         names.Require(entry, "ammo", weaponClass.ammoClass, {NameRole::ClassWithDefaultObject},
                       "a class from \"classes\" with a default object, or null");
-        spec.weaponClasses.push_back(std::move(weaponClass));
+        description.weaponClasses.push_back(std::move(weaponClass));
     });
-    spec.inventories = ReadNames(world, "inventories", NameRole::Inventory, names);
-    spec.players = ReadNames(world, "players", NameRole::Player, names);
+    description.inventories = ReadNames(world, "inventories", NameRole::Inventory, names);
+    description.players = ReadNames(world, "players", NameRole::Player, names);
     ForEachEntry(world, "items", [&](ObjectFields& entry) {
-        ItemSpec item;
+        ItemEntry item;
         item.name = names.Declare(entry, "name", NameRole::Item);
         item.itemClass = entry.StringOrNull("class");
         names.Require(entry, "class", item.itemClass, {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
@@ -85,10 +85,10 @@ WorldSpec ReadWorld(ObjectFields& world, ScenarioNames& names)
                       {NameRole::WeaponClass, NameRole::ClassWithoutDefaultObject},
                       "a weapon class, a class without a default object, or null");
         item.clipRounds = entry.Int32Or("clip", 0);
-        spec.items.push_back(std::move(item));
+        description.items.push_back(std::move(item));
     });
     ForEachEntry(world, "weapons", [&](ObjectFields& entry) {
-        WeaponSpec weapon;
+        WeaponEntry weapon;
         weapon.name = names.Declare(entry, "name", NameRole::Weapon);
         weapon.weaponClass = entry.StringOrNull("class");
         names.Require(entry, "class", weapon.weaponClass, {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
@@ -96,8 +96,8 @@ WorldSpec ReadWorld(ObjectFields& world, ScenarioNames& names)
         weapon.associatedItem = entry.StringOrNull("item", true);
         names.Require(entry, "item", weapon.associatedItem, {NameRole::Item}, "an item, or null");
         weapon.currentAmmo = entry.Int32Or("ammo", 0);
-        spec.weapons.push_back(std::move(weapon));
+        description.weapons.push_back(std::move(weapon));
     });
     world.RejectUnknown();
-    return spec;
+    return description;
 }

@@ -5,4 +5,4 @@
 #include "ScenarioNames.h"
 
 // Reads the "world" member of a scenario file and declares its names.
-WorldSpec ReadWorld(ObjectFields& world, ScenarioNames& names);
+WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names);
