@@ -1,0 +1,107 @@
+// The stand-in server's options, its console input and the way it prints events.
+#include "ConsoleInput.h"
+#include "EventText.h"
+#include "ServerOptions.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+struct OptionsCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> environment;
+    // The options expected as "PASSWORD@PORT", or the start of the error.
+    std::string expected;
+};
+
+std::string Outcome(const OptionsCase& c)
+{
+    const auto parsed = Standin::ParseServerOptions(c.arguments, [&c](const char* name) -> const char* {
+        const auto found = c.environment.find(name);
+        return found == c.environment.end() ? nullptr : found->second.c_str();
+    });
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        return "error: " + *error;
+    }
+    const auto& options = std::get<Standin::ServerOptions>(parsed);
+    EXPECT_EQ(options.directory, "srv") << c.name;
+    return options.rconPassword + "@" + std::to_string(options.rconPort);
+}
+
+TEST(ServerOptions, ComeFromTheCommandLineThenTheEnvironmentAndHaveNoBuiltInPassword)
+{
+    const std::map<std::string, std::string> passwordInEnvironment = {{"QUILLMOOR_RCON_PASSWORD", "from-env"}};
+    const std::vector<OptionsCase> cases = {
+        {"nothing given: RCON closed, usual port", {"--dir", "srv"}, {}, "@27020"},
+        {"password from the environment", {"--dir", "srv"}, passwordInEnvironment, "from-env@27020"},
+        {"command line wins",
+         {"--dir", "srv", "--rcon-password", "from-cli", "--rcon-port", "0"},
+         {{"QUILLMOOR_RCON_PASSWORD", "from-env"}, {"QUILLMOOR_RCON_PORT", "4000"}},
+         "from-cli@0"},
+        {"port from the environment", {"--dir", "srv"}, {{"QUILLMOOR_RCON_PORT", "28015"}}, "@28015"},
+        {"empty password keeps RCON closed", {"--dir", "srv", "--rcon-password", ""}, passwordInEnvironment,
+         "@27020"},
+        {"highest port", {"--dir", "srv", "--rcon-port", "65535"}, {}, "@65535"},
+        {"port too large", {"--dir", "srv", "--rcon-port", "65536"}, {}, "error: not a port number: 65536"},
+        {"port not a number", {"--dir", "srv"}, {{"QUILLMOOR_RCON_PORT", "27o20"}}, "error: not a port number: 27o20"},
+        {"negative port", {"--dir", "srv", "--rcon-port", "-1"}, {}, "error: not a port number: -1"},
+        {"no directory", {"--rcon-port", "1"}, {}, "error: --dir is required"},
+        {"option without its value", {"--dir", "srv", "--rcon-password"}, {}, "error: unexpected argument: --rcon-password"},
+        {"unknown option", {"--dir", "srv", "--verbose"}, {}, "error: unexpected argument: --verbose"},
+    };
+    for (const OptionsCase& c : cases) {
+        EXPECT_EQ(Outcome(c), c.expected) << c.name;
+    }
+}
+
+TEST(ConsoleInput, CutsLinesHoweverTheBytesArrive)
+{
+    Standin::ConsoleInput input;
+    std::vector<std::string> lines;
+    for (const char* piece : {"Quill", "moor.Reload\r", "\nsecond\n\nthi", "rd"}) {
+        input.Append(piece);
+        while (const auto line = input.NextLine()) {
+            lines.push_back(*line);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Quillmoor.Reload", "second", ""}));
+    EXPECT_EQ(input.FinalLine(), "third") << "the last line needs no end";
+    EXPECT_EQ(input.FinalLine(), std::nullopt);
+}
+
+TEST(EventText, PrintsLogLinesMessagesAndRconRepliesOnOneLineEach)
+{
+    EXPECT_EQ(Standin::DescribeEvent({{"event", "log"}, {"line", "03/07/25 09:05 [Quillmoor][error] x"}}),
+              "03/07/25 09:05 [Quillmoor][error] x");
+    EXPECT_EQ(Standin::DescribeEvent({{"event", "message"},
+                                      {"player", "Player"},
+                                      {"color", {0.0, 1.0, 0.0, 1.0}},
+                                      {"text", "Reloaded Config!"}}),
+              "[message to Player, colour 0,1,0,1] Reloaded Config!");
+    EXPECT_EQ(Standin::DescribeEvent({{"event", "message"},
+                                      {"player", nullptr},
+                                      {"color", {0.5, 0.25, 0.0, 1.0}},
+                                      {"text", "hi"}}),
+              "[message to no player, colour 0.5,0.25,0,1] hi");
+    EXPECT_EQ(Standin::DescribeEvent(
+                  {{"event", "rcon_reply"}, {"connection", "127.0.0.1:5000"}, {"id", -3}, {"type", 0}, {"body", ""}}),
+              "[rcon 127.0.0.1:5000] reply id=-3 type=0 \"\"");
+    EXPECT_EQ(Standin::DescribeEvent({{"event", "registry"}, {"name", "Quillmoor.Reload"}}), std::nullopt);
+}
+
+TEST(EventText, QuotedTextStaysOnOneLine)
+{
+    EXPECT_EQ(Standin::Quoted("two\nlines \"quoted\" \\"), R"("two\nlines \"quoted\" \\")");
+    EXPECT_EQ(Standin::Quoted("caf\xE9"), "\"caf\xEF\xBF\xBD\"") << "a byte that is not UTF-8 is replaced";
+}
+
+} // namespace
