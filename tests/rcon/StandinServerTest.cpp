@@ -56,9 +56,6 @@ class StandinServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rconclt = FindOnPath("rconclt");
-        ASSERT_FALSE(rconclt.empty()) << "rconclt is not installed: it comes with Debian's package rcon, which "
-                                         "scripts/setup.sh installs (scripts/test.sh asks for it)";
         const std::filesystem::path pluginFolder = folder.Root() / "ArkApi" / "Plugins" / "Quillmoor";
         std::filesystem::copy_file(QUILLMOOR_PLUGIN_PATH, pluginFolder / "Quillmoor.so");
         folder.WriteConfig(kValidConfig);
@@ -93,6 +90,12 @@ protected:
     // client configuration file rather than on the command line.
     ClientRun Rconclt(const std::string& offeredPassword, const std::string& command)
     {
+        const std::string rconclt = FindOnPath("rconclt");
+        if (rconclt.empty()) {
+            ADD_FAILURE() << "rconclt is not installed: it comes with Debian's package rcon, which "
+                             "scripts/setup.sh installs (scripts/test.sh asks for it)";
+            return {};
+        }
         const std::filesystem::path configuration = folder.Root() / "rconclt.conf";
         {
             std::ofstream file(configuration, std::ios::trunc);
@@ -113,7 +116,6 @@ protected:
     }
 
     PluginFolder folder;
-    std::string rconclt;
     std::string password;
     std::string port;
     std::optional<ChildProcess> server;
@@ -123,7 +125,7 @@ TEST_F(StandinServer, RconcltReloadOfAValidFilePrintsReloadedConfig)
 {
     StartServer(RandomHex(16));
     const ClientRun run = Rconclt(password, "Quillmoor.Reload");
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, "Reloaded Config!\n");
     EXPECT_TRUE(server->WaitForOutput(Has("type=0 \"Reloaded Config!\"\n"), kServerStop)) << server->Output();
 
@@ -136,7 +138,7 @@ TEST_F(StandinServer, RconcltReloadOfABrokenFilePrintsNothingAndTheServerLogsWhy
     StartServer(RandomHex(16));
     folder.WriteConfig(kBrokenConfig);
     const ClientRun run = Rconclt(password, "Quillmoor.Reload");
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, "") << "an empty reply prints nothing";
     EXPECT_TRUE(server->WaitForOutput(Has("[Quillmoor][error] Failed to read config! [json.exception.parse_error"),
                                       kServerStop))
@@ -149,7 +151,7 @@ TEST_F(StandinServer, RconcltWithAWrongPasswordIsRefused)
     StartServer(RandomHex(16));
     const std::string guess = RandomHex(16);
     const ClientRun run = Rconclt(guess, "Quillmoor.Reload");
-    EXPECT_EQ(run.exitCode, 5) << "rconclt's exit code for a wrong password\n" << run.errors;
+    ASSERT_EQ(run.exitCode, 5) << "rconclt's exit code for a wrong password\n" << run.errors;
     EXPECT_EQ(run.output, "");
     EXPECT_TRUE(server->WaitForOutput(Has("refused: wrong password"), kServerStop)) << server->Output();
 
