@@ -69,6 +69,25 @@ std::vector<std::string> EveryHookWorld::TraceLines()
             "info: RA: " + kBulletPath, "info: CD: (Item) " + kPickPath};
 }
 
+nlohmann::json EveryHookWorld::ListingEach()
+{
+    return {{"ReusableConsumables", {kTonicPath}},
+            {"ReusableWeapons", {kRiflePath}},
+            {"RestrictedRemoveAmmo", {kBulletPath}},
+            {"ReusableTools", {kPickPath}}};
+}
+
+std::vector<nlohmann::json> EveryHookWorld::ListedSequence()
+{
+    return {Expect::AddNewItem("Tonic", "backpack", "Tonic#2"),
+            Expect::Call(HostNames::kUsed, {"tonic", nullptr, 1}),
+            Expect::Removed("backpack", "tonic"),
+            Expect::Field("rifle", "AShooterWeapon.CurrentAmmo", 999),
+            Expect::Call(HostNames::kConsumeAmmoItem, {"rifle", 0}),
+            Expect::Field("rifleItem", "UPrimalItem.WeaponClipAmmo", 0),
+            Expect::Call(HostNames::kAddItemDurability, {"pick", 0.0, false})};
+}
+
 std::vector<std::string> Seen()
 {
     std::vector<nlohmann::json> events = Events::Observed();

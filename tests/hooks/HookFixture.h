@@ -32,6 +32,10 @@ struct EveryHookWorld {
     static std::vector<nlohmann::json> UnchangedCalls();
     // The trace lines of UseEach with Debug on and nothing listed.
     static std::vector<std::string> TraceLines();
+    // A config.json that lists each object under its hook's key, and what the
+    // game then sees of UseEach.
+    static nlohmann::json ListingEach();
+    static std::vector<nlohmann::json> ListedSequence();
 };
 
 // Every event the game observed since the attach, log lines without their date

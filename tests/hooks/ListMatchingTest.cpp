@@ -10,7 +10,9 @@
 
 #include "GameWorld.h"
 #include "Journal.h"
+#include "JournalSink.h"
 #include "Standin.h"
+#include "host/AsaApi.h"
 #include "host/HostNames.h"
 
 #include <gmock/gmock.h>
@@ -264,21 +266,28 @@ TEST_F(LookupFailure, EachDocumentReadReportsItsOwnFailureOnce)
 
 TEST_F(LookupFailure, ABadDebugLeavesTheListsWorking)
 {
-    AttachWith({{"Debug", "yes"},
-                {"ReusableConsumables", {EveryHookWorld::kTonicPath}},
-                {"ReusableWeapons", {EveryHookWorld::kRiflePath}},
-                {"RestrictedRemoveAmmo", {EveryHookWorld::kBulletPath}},
-                {"ReusableTools", {EveryHookWorld::kPickPath}}});
+    json config = EveryHookWorld::ListingEach();
+    config["Debug"] = "yes";
+    AttachWith(config);
     objects.UseEach();
-    EXPECT_EQ(Seen(),
-              Dumped({Expect::Error(DebugLookupFailure({{"Debug", "yes"}})),
-                      Expect::AddNewItem("Tonic", "backpack", "Tonic#2"),
-                      Expect::Call(HostNames::kUsed, {"tonic", nullptr, 1}),
-                      Expect::Removed("backpack", "tonic"),
-                      Expect::Field("rifle", "AShooterWeapon.CurrentAmmo", 999),
-                      Expect::Call(HostNames::kConsumeAmmoItem, {"rifle", 0}),
-                      Expect::Field("rifleItem", "UPrimalItem.WeaponClipAmmo", 0),
-                      Expect::Call(HostNames::kAddItemDurability, {"pick", 0.0, false})}));
+    std::vector<json> expected = {Expect::Error(DebugLookupFailure(config))};
+    const std::vector<json> listed = EveryHookWorld::ListedSequence();
+    expected.insert(expected.end(), listed.begin(), listed.end());
+    EXPECT_EQ(Seen(), Dumped(expected));
+}
+
+// A trace line the framework's sink cannot write is the logger's trouble; the
+// hooks go on as if it had been written.
+TEST_F(LookupFailure, ASinkThatCannotWriteLeavesTheHooksWorking)
+{
+    json config = EveryHookWorld::ListingEach();
+    config["Debug"] = true;
+    AttachWith(config);
+    for (const auto& sink : AsaApi::GetLogSinks()) {
+        std::static_pointer_cast<Standin::JournalSink>(sink)->SetFailing(true);
+    }
+    objects.UseEach();
+    EXPECT_EQ(Seen(), Dumped(EveryHookWorld::ListedSequence()));
 }
 
 } // namespace
