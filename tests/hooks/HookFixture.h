@@ -38,7 +38,8 @@ struct EveryHookWorld {
     static std::vector<nlohmann::json> ListedSequence();
 };
 
-// Every event the game observed since the attach, log lines without their date
+// Every event the game observed since the journal was last emptied (by
+// AttachWith or ReloadWith), log lines without their date
 // and time, each as its JSON text: floats keep their sign (0.0 and -0.0 differ)
 // and an integer never equals a float.
 std::vector<std::string> Seen();
