@@ -3,6 +3,34 @@
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Writing JSON out recurses once per level, so a value nested deep enough
+// would overflow the stack; such a file can still be given as "configText".
+constexpr std::size_t kMaxConfigDepth = 1000;
+
+bool NestedDeeperThan(const nlohmann::json& value, std::size_t limit)
+{
+    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (depth > limit) {
+            return true;
+        }
+        if (current->is_structured()) {
+            for (const auto& child : *current) {
+                pending.emplace_back(&child, depth + 1);
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 std::optional<ConfigText> ReadConfigText(ObjectFields& fields, const std::filesystem::path& scenarioDirectory)
 {
@@ -21,6 +49,10 @@ std::optional<ConfigText> ReadConfigText(ObjectFields& fields, const std::filesy
         return std::nullopt;
     }
     if (*chosen == "config") {
+        if (NestedDeeperThan(fields.Raw("config"), kMaxConfigDepth)) {
+            fields.Fail("config", "nested deeper than " + std::to_string(kMaxConfigDepth) +
+                                      " levels; give such a file as \"configText\"");
+        }
         return ConfigText{fields.Raw("config").dump(2) + "\n", "the scenario's \"config\""};
     }
     if (*chosen == "configText") {

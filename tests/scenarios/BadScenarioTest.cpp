@@ -140,6 +140,9 @@ const BadFile kBadFiles[] = {
      "step 1 (replaceConfig): field \"config\": missing; give one of \"config\", \"configText\" and \"configFile\""},
     {"ReplaceConfigFromMissingFile", WithWorld(R"([{"do": "replaceConfig", "configFile": "nowhere.json"}])"),
      "step 1 (replaceConfig): field \"configFile\": cannot read \"<dir>/nowhere.json\""},
+    // Deep enough to overflow the stack if it were written out recursively.
+    {"ConfigNestedTooDeep", R"({"config": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "steps": []})",
+     "top level: field \"config\": nested deeper than 1000 levels; give such a file as \"configText\""},
     {"TwoConfigSources", R"({"config": {}, "configText": "{}", "steps": []})",
      "top level: field \"configText\": give only one of \"config\", \"configText\" and \"configFile\""},
     {"AttachWhileAttached", WithWorld(R"([{"do": "attach"}, {"do": "use", "item": null}, {"do": "attach"}])"),
