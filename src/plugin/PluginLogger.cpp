@@ -15,6 +15,12 @@ void InitPluginLogger(PluginLoggerHolder& holder, const std::string& name)
     // Built directly rather than through spdlog's registry, so no other logger's
     // name can clash with ours.
     holder.logger = std::make_shared<spdlog::logger>(name, sinks.begin(), sinks.end());
-    holder.logger->set_pattern(kPluginLogPattern, spdlog::pattern_time_type::local);
+    // Each sink makes its formatter itself, in local time. logger::set_pattern
+    // would hand the sinks formatters made by the plug-in's code; where spdlog
+    // is compiled into each module (Windows), the framework's sinks would then
+    // call into the unloaded DLL when they format or are destroyed.
+    for (const spdlog::sink_ptr& sink : holder.logger->sinks()) {
+        sink->set_pattern(kPluginLogPattern);
+    }
     holder.logger->flush_on(spdlog::level::info);
 }
