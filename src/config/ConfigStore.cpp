@@ -4,24 +4,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace {
-
-struct Store {
-    std::mutex mutex;
-    // Until the first read the document is JSON null.
-    std::shared_ptr<const ConfigSnapshot> current = CompileConfig(nlohmann::json());
-    std::uint64_t currentGeneration = 1;
-    std::atomic<std::uint64_t> generation{1};
-};
-
-Store& TheStore()
-{
-    static Store store;
-    return store;
-}
 
 struct ThreadCache {
     std::uint64_t generation = 0; // no snapshot seen yet
@@ -32,7 +19,38 @@ struct ThreadCache {
     std::vector<std::shared_ptr<const ConfigSnapshot>> pinned;
 };
 
-thread_local ThreadCache cache;
+struct Store {
+    std::mutex mutex;
+    // Until the first read the document is JSON null.
+    std::shared_ptr<const ConfigSnapshot> current = CompileConfig(nlohmann::json());
+    std::uint64_t currentGeneration = 1;
+    std::atomic<std::uint64_t> generation{1};
+    // Every thread's cache, released with the library's statics. A thread_local
+    // with a destructor would register a thread-exit hook that keeps the library
+    // loaded (libstdc++ on Windows, glibc on Linux) for as long as a thread that
+    // ran a hook lives: FreeLibrary would then never deliver the detach.
+    std::vector<std::unique_ptr<ThreadCache>> caches;
+};
+
+Store& TheStore()
+{
+    static Store store;
+    return store;
+}
+
+thread_local ThreadCache* cache = nullptr;
+
+ThreadCache& LocalCache()
+{
+    if (cache == nullptr) {
+        auto owned = std::make_unique<ThreadCache>();
+        cache = owned.get();
+        Store& store = TheStore();
+        std::lock_guard lock(store.mutex);
+        store.caches.push_back(std::move(owned));
+    }
+    return *cache;
+}
 
 } // namespace
 
@@ -51,7 +69,7 @@ void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
 
 ConfigReader::ConfigReader()
 {
-    ThreadCache& local = cache;
+    ThreadCache& local = LocalCache();
     ++local.depth;
     Store& store = TheStore();
     if (store.generation.load(std::memory_order_acquire) != local.generation) {
@@ -73,7 +91,7 @@ ConfigReader::ConfigReader()
 
 ConfigReader::~ConfigReader()
 {
-    ThreadCache& local = cache;
+    ThreadCache& local = LocalCache();
     if (--local.depth == 0 && !local.pinned.empty()) {
         local.pinned.clear();
     }
