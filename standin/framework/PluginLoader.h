@@ -17,7 +17,9 @@ public:
 
     // Loads the library and attaches it. An exception that leaves the attach
     // notification reaches the caller; the library then stays loaded, so that a
-    // detach can still be delivered, as a host may do.
+    // detach can still be delivered, as a host may do. On Windows the system's
+    // loader decides instead: an attach that fails (returns FALSE) gets the
+    // detach at once, the library is unloaded, and this throws the loader's error.
     void Attach(const std::string& libraryPath);
     // Detaches and unloads the library; nothing happens when none is loaded.
     void Detach();

@@ -6,8 +6,22 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace Standin {
+namespace {
+
+// The path in the ANSI code page, as LoadLibraryA would take it, but widened
+// here: LoadLibraryA refuses a path longer than MAX_PATH, LoadLibraryW does not.
+std::wstring WidePath(const std::string& path)
+{
+    const int length = MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), wide.data(), length);
+    return wide;
+}
+
+} // namespace
 
 PluginLoader::~PluginLoader()
 {
@@ -21,7 +35,7 @@ void PluginLoader::Attach(const std::string& libraryPath)
     if (handle != nullptr) {
         throw std::logic_error("a plug-in is already loaded");
     }
-    handle = LoadLibraryA(libraryPath.c_str());
+    handle = LoadLibraryW(WidePath(libraryPath).c_str());
     if (handle == nullptr) {
         throw std::runtime_error("cannot load plug-in " + libraryPath + ", error " + std::to_string(GetLastError()));
     }
