@@ -1,0 +1,25 @@
+#include "BuiltPlugin.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace BuiltPlugin {
+
+std::filesystem::path Path()
+{
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    return std::filesystem::path(program).parent_path() / "Quillmoor.dll";
+}
+
+bool IsLoaded() { return GetModuleHandleW(L"Quillmoor.dll") != nullptr; }
+
+} // namespace BuiltPlugin

@@ -1,0 +1,284 @@
+// The plug-in as Windows runs it: Quillmoor.dll copied into its plug-in folder,
+// loaded with LoadLibrary and freed with FreeLibrary, so that the system's
+// loader delivers DllMain's attach and detach.
+#include "BuiltPlugin.h"
+#include "support/Events.h"
+#include "support/PluginFolder.h"
+
+#include "CommandRegistry.h"
+#include "GameWorld.h"
+#include "Journal.h"
+#include "PluginLoader.h"
+#include "Standin.h"
+#include "host/AsaApi.h"
+#include "host/HostNames.h"
+
+#include <gtest/gtest.h>
+#include <spdlog/logger.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kRegistrations = {
+    "RegisterRconCommand Quillmoor.Reload",
+    "RegisterConsoleCommand Quillmoor.Reload",
+    "InstallHook UPrimalItem.RemoveClipAmmo(bool)",
+    "InstallHook UPrimalItem.Used(UPrimalItem*,int)",
+    "InstallHook AShooterWeapon.ConsumeAmmoItem(int)",
+    "InstallHook UPrimalItem.AddItemDurability(float,bool)",
+};
+
+const std::vector<std::string> kRemovals = {
+    "UnregisterRconCommand Quillmoor.Reload",
+    "UnregisterConsoleCommand Quillmoor.Reload",
+    "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",
+    "RemoveHook UPrimalItem.Used(UPrimalItem*,int)",
+    "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)",
+    "RemoveHook UPrimalItem.AddItemDurability(float,bool)",
+};
+
+const char* const kEveryListConfig = R"({
+    "Debug": false,
+    "ReusableConsumables": ["Blueprint'/Game/Items/Tonic.Tonic'"],
+    "ReusableWeapons": ["Blueprint'/Game/Weapons/WeapRifle.WeapRifle'"],
+    "RestrictedRemoveAmmo": ["Blueprint'/Game/Ammo/Bullet.Bullet'"],
+    "ReusableTools": ["Blueprint'/Game/Tools/Pick.Pick'"]
+})";
+
+std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The game's calls and field changes since the journal was last cleared.
+std::vector<nlohmann::json> CallsAndFields()
+{
+    std::vector<nlohmann::json> seen;
+    for (const auto& event : Standin::GetJournal().Events()) {
+        if (event.at("event") == "call" || event.at("event") == "field") {
+            seen.push_back(event);
+        }
+    }
+    return seen;
+}
+
+nlohmann::json Call(const std::string& function, nlohmann::json args)
+{
+    return {{"event", "call"}, {"function", function}, {"args", std::move(args)}};
+}
+
+nlohmann::json Field(const std::string& object, const std::string& field, nlohmann::json value)
+{
+    return {{"event", "field"}, {"object", object}, {"field", field}, {"value", std::move(value)}};
+}
+
+class WindowsPlugin : public ::testing::Test {
+protected:
+    WindowsPlugin()
+    {
+        Standin::Reset();
+        Standin::SetCurrentDir(folder.Root().string());
+    }
+
+    ~WindowsPlugin() override
+    {
+        loader.Detach();
+        Standin::Reset();
+    }
+
+    // Copies the built plug-in into `directory` and loads it from there.
+    void AttachFrom(const fs::path& directory)
+    {
+        fs::create_directories(directory);
+        const fs::path library = directory / "Quillmoor.dll";
+        fs::copy_file(BuiltPlugin::Path(), library, fs::copy_options::overwrite_existing);
+        loader.Attach(library.string());
+    }
+
+    void Attach() { AttachFrom(folder.Root() / "ArkApi" / "Plugins" / "Quillmoor"); }
+
+    // Runs "Quillmoor.Reload" as a player typed it in the console.
+    void ReloadFromConsole()
+    {
+        Standin::GamePlayer& admin = Standin::GetWorld().AddPlayer("admin");
+        ASSERT_TRUE(Standin::GetCommandRegistry().ExecuteConsole(reinterpret_cast<APlayerController*>(&admin),
+                                                                 "Quillmoor.Reload"));
+    }
+
+    PluginFolder folder;
+    Standin::PluginLoader loader;
+};
+
+TEST_F(WindowsPlugin, AttachRegistersInOrderAndFreeLibraryRemovesInTheSameOrder)
+{
+    const std::int64_t liveBefore = Standin::LiveHostBlocks();
+    folder.WriteConfig(kEveryListConfig);
+
+    Attach();
+    EXPECT_TRUE(BuiltPlugin::IsLoaded());
+    EXPECT_EQ(Events::Registrations(), kRegistrations);
+    EXPECT_TRUE(Events::LogLines().empty()) << "a successful start writes nothing";
+
+    loader.Detach();
+    EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "FreeLibrary unloads the plug-in";
+    EXPECT_EQ(Events::Registrations(), Concatenated(kRegistrations, kRemovals));
+    for (const auto& event : Events::OfKind("registry")) {
+        EXPECT_TRUE(event.at("accepted").get<bool>()) << event.dump();
+    }
+    EXPECT_EQ(Standin::LiveHostBlocks(), liveBefore) << "host allocations left behind";
+    EXPECT_EQ(Standin::BadHostFrees(), 0);
+}
+
+// spdlog is compiled into each module here: a formatter that the plug-in's code
+// made and left in the framework's sinks would run code of the freed DLL.
+TEST_F(WindowsPlugin, TheFrameworksSinksStillFormatAfterThePluginIsFreed)
+{
+    folder.WriteConfig("{}");
+    Attach();
+    loader.Detach();
+    ASSERT_FALSE(BuiltPlugin::IsLoaded());
+
+    const std::vector<spdlog::sink_ptr>& sinks = AsaApi::GetLogSinks();
+    spdlog::logger framework("AsaApi", sinks.begin(), sinks.end());
+    framework.info("after the plug-in");
+    const auto lines = Events::OfKind("log");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string line = lines[0].at("line").get<std::string>();
+    EXPECT_NE(line.find(" [AsaApi][info] after the plug-in"), std::string::npos) << line;
+}
+
+TEST_F(WindowsPlugin, EachHookChangesWhatTheGameDoesWithAListedItem)
+{
+    Standin::GameWorld& world = Standin::GetWorld();
+    auto& backpack = world.AddInventory("backpack");
+    auto& tonic = world.AddItem("tonic", &world.AddClass("Tonic", u"/Game/Items/Tonic.Default__Tonic_C"), &backpack);
+    auto& bullet = world.AddClass("Bullet", u"/Game/Ammo/Bullet.Default__Bullet_C");
+    auto& rifleClass = world.AddWeaponClass("WeapRifle", u"/Game/Weapons/WeapRifle.Default__WeapRifle_C", &bullet);
+    auto& rifleItem = world.AddItem(
+        "rifleItem", &world.AddClass("PrimalItem_Rifle", u"/Game/Weapons/PrimalItem_Rifle.Default__PrimalItem_Rifle_C"),
+        &backpack, &rifleClass, 10);
+    auto& rifle = world.AddWeapon("rifle", &rifleClass, &rifleItem, 30);
+    auto& pick = world.AddItem("pick", &world.AddClass("Pick", u"/Game/Tools/Pick.Default__Pick_C"), &backpack);
+    folder.WriteConfig(kEveryListConfig);
+    Attach();
+
+    struct HookCase {
+        std::string hook;
+        std::function<void()> use;
+        std::vector<nlohmann::json> expected;
+    };
+    const std::vector<HookCase> cases = {
+        {HostNames::kRemoveClipAmmo,
+         [&] { world.RemoveClipAmmo(&rifleItem, true); },
+         {Field("rifleItem", "UPrimalItem.WeaponClipAmmo", 0)}},
+        {HostNames::kUsed,
+         [&] { world.UseItem(&tonic, nullptr, 1); },
+         {[] {
+              nlohmann::json added = Call(HostNames::kAddNewItem, {"Tonic", "backpack", false, false, 0.0, true, 1,
+                                                                   false, 0.0, false, nullptr, 0.0, false, false, false});
+              added["result"] = "Tonic#2";
+              return added;
+          }(),
+          Call(HostNames::kUsed, {"tonic", nullptr, 1})}},
+        {HostNames::kConsumeAmmoItem,
+         [&] { world.ConsumeAmmo(&rifle, 2); },
+         {Field("rifle", "AShooterWeapon.CurrentAmmo", 999), Call(HostNames::kConsumeAmmoItem, {"rifle", 0})}},
+        {HostNames::kAddItemDurability,
+         [&] { world.AddDurability(&pick, -1.5f, false); },
+         {Call(HostNames::kAddItemDurability, {"pick", 0.0, false})}},
+    };
+    for (const HookCase& hookCase : cases) {
+        SCOPED_TRACE(hookCase.hook);
+        Standin::GetJournal().Clear();
+        hookCase.use();
+        EXPECT_EQ(CallsAndFields(), hookCase.expected);
+    }
+    EXPECT_TRUE(Events::LogLines().empty());
+
+    // The hooks ran on this thread, which lives on: nothing they left behind on
+    // it may keep the library loaded.
+    Standin::GetJournal().Clear();
+    loader.Detach();
+    EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "FreeLibrary after the hooks ran left the library loaded";
+    EXPECT_EQ(Events::Registrations(), kRemovals);
+}
+
+TEST_F(WindowsPlugin, ConsoleReloadAnswersThePlayerThroughTheMessengerOfQuillmoorDll)
+{
+    folder.WriteConfig("{}");
+    Attach();
+    Standin::GetJournal().Clear();
+
+    ReloadFromConsole();
+    const auto requests = Events::OfKind("messenger_request");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].at("library"), "Quillmoor.dll") << "GetOwnLibraryPath names the plug-in's own module";
+    const auto messages = Events::OfKind("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].at("player"), "admin");
+    EXPECT_EQ(messages[0].at("text"), "Reloaded Config!");
+    EXPECT_EQ(messages[0].at("color"), nlohmann::json({0.0, 1.0, 0.0, 1.0}));
+}
+
+// GetModuleFileNameW cuts a longer name off at the buffer's size; a cut name
+// would lose its file name, which the messenger request shows.
+TEST_F(WindowsPlugin, AnOwnLibraryPathLongerThanMaxPathIsReadWhole)
+{
+    fs::path deep = folder.Root() / "ArkApi" / "Plugins";
+    for (char letter = 'a'; letter < 'h'; ++letter) {
+        deep /= std::string(40, letter);
+    }
+    ASSERT_GT((deep / "Quillmoor.dll").wstring().size(), 259u);
+    folder.WriteConfig("{}");
+    AttachFrom(deep);
+
+    ReloadFromConsole();
+    const auto requests = Events::OfKind("messenger_request");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].at("library"), "Quillmoor.dll");
+    EXPECT_EQ(Events::OfKind("message").size(), 1u);
+}
+
+// DllMain answers the failed attach with FALSE: the loader delivers the detach
+// at once, unloads the library and fails LoadLibrary with ERROR_DLL_INIT_FAILED.
+TEST_F(WindowsPlugin, AMissingConfigFailsTheAttachWithItsErrorLineAndRegistersNothing)
+{
+    const std::int64_t liveBefore = Standin::LiveHostBlocks();
+    folder.RemoveConfig();
+
+    std::string failure;
+    try {
+        Attach();
+    } catch (const std::runtime_error& error) {
+        failure = error.what();
+    }
+    EXPECT_NE(failure.find("error " + std::to_string(ERROR_DLL_INIT_FAILED)), std::string::npos) << failure;
+    EXPECT_FALSE(loader.IsLoaded());
+    EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "the loader unloads the library whose attach failed";
+
+    EXPECT_EQ(Events::LogLines(), std::vector<std::string>{"error: Can't open config.json"});
+    EXPECT_EQ(Events::Registrations(), kRemovals) << "nothing registered; the detach asks for every removal";
+    EXPECT_EQ(Standin::LiveHostBlocks(), liveBefore);
+}
+
+TEST_F(WindowsPlugin, ThreadAttachAndDetachChangeNothing)
+{
+    folder.WriteConfig("{}");
+    Attach();
+    const std::size_t recorded = Standin::GetJournal().Events().size();
+    // Windows notifies every loaded library of a thread's start and end.
+    std::thread([] {}).join();
+    EXPECT_TRUE(BuiltPlugin::IsLoaded());
+    EXPECT_EQ(Standin::GetJournal().Events().size(), recorded);
+}
+
+} // namespace
