@@ -3,7 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh rcon
+scripts/setup.sh rcon g++-mingw-w64-x86-64-posix wine64
+# The Windows DLLs and their test program, which ctest runs under Wine.
+cmake --preset windows
+cmake --build --preset windows -j"$(nproc)"
 cmake --preset ci
 cmake --build --preset ci -j"$(nproc)"
 ctest --preset ci -j"$(nproc)"
