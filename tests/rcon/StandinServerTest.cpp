@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -73,17 +72,17 @@ protected:
         if (password.empty()) {
             return;
         }
+        const std::string listening = "RCON listening on 127.0.0.1:";
         ASSERT_TRUE(server->WaitForOutput(
-            [this](const std::string& output) {
-                std::smatch found;
-                if (!std::regex_search(output, found, std::regex("RCON listening on 127\\.0\\.0\\.1:(\\d+)\n"))) {
-                    return false;
-                }
-                port = found[1];
-                return true;
+            [&listening](const std::string& output) {
+                const auto at = output.find(listening);
+                return at != std::string::npos && output.find('\n', at) != std::string::npos;
             },
             kServerStart))
             << server->Output() << server->Errors();
+        const std::size_t start = server->Output().find(listening) + listening.size();
+        port = server->Output().substr(start, server->Output().find('\n', start) - start);
+        ASSERT_FALSE(port.empty() || port.find_first_not_of("0123456789") != std::string::npos) << port;
     }
 
     // Runs rconclt against the server with `offeredPassword`, which goes in a
@@ -123,7 +122,7 @@ protected:
 
 TEST_F(StandinServer, RconcltReloadOfAValidFilePrintsReloadedConfig)
 {
-    StartServer(RandomHex(16));
+    ASSERT_NO_FATAL_FAILURE(StartServer(RandomHex(16)));
     const ClientRun run = Rconclt(password, "Quillmoor.Reload");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, "Reloaded Config!\n");
@@ -135,7 +134,7 @@ TEST_F(StandinServer, RconcltReloadOfAValidFilePrintsReloadedConfig)
 
 TEST_F(StandinServer, RconcltReloadOfABrokenFilePrintsNothingAndTheServerLogsWhy)
 {
-    StartServer(RandomHex(16));
+    ASSERT_NO_FATAL_FAILURE(StartServer(RandomHex(16)));
     folder.WriteConfig(kBrokenConfig);
     const ClientRun run = Rconclt(password, "Quillmoor.Reload");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -148,7 +147,7 @@ TEST_F(StandinServer, RconcltReloadOfABrokenFilePrintsNothingAndTheServerLogsWhy
 
 TEST_F(StandinServer, RconcltWithAWrongPasswordIsRefused)
 {
-    StartServer(RandomHex(16));
+    ASSERT_NO_FATAL_FAILURE(StartServer(RandomHex(16)));
     const std::string guess = RandomHex(16);
     const ClientRun run = Rconclt(guess, "Quillmoor.Reload");
     ASSERT_EQ(run.exitCode, 5) << "rconclt's exit code for a wrong password\n" << run.errors;
@@ -162,7 +161,7 @@ TEST_F(StandinServer, RconcltWithAWrongPasswordIsRefused)
 
 TEST_F(StandinServer, ConsoleLinesRunAsThePlayerTypedThem)
 {
-    StartServer(RandomHex(16));
+    ASSERT_NO_FATAL_FAILURE(StartServer(RandomHex(16)));
     server->WriteInput("Quillmoor.Reload\n\nNo.Such.Command at all\n");
     EXPECT_TRUE(server->WaitForOutput(Has("Unknown console command \"No.Such.Command\"\n"), kServerStop))
         << server->Output();
@@ -177,7 +176,7 @@ TEST_F(StandinServer, ConsoleLinesRunAsThePlayerTypedThem)
 
 TEST_F(StandinServer, WithoutAPasswordRconStaysClosed)
 {
-    StartServer("");
+    ASSERT_NO_FATAL_FAILURE(StartServer(""));
     EXPECT_TRUE(server->WaitForOutput(Has("RCON closed: no password"), kServerStart)) << server->Output();
     EXPECT_EQ(StopServer(), 0);
     EXPECT_THAT(server->Output(), Not(HasSubstr("RCON listening")));
@@ -185,7 +184,7 @@ TEST_F(StandinServer, WithoutAPasswordRconStaysClosed)
 
 TEST_F(StandinServer, TerminationDetachesThePlugInAndEndsCleanly)
 {
-    StartServer(RandomHex(16));
+    ASSERT_NO_FATAL_FAILURE(StartServer(RandomHex(16)));
     server->Signal(SIGTERM);
     EXPECT_EQ(server->WaitForExit(kServerStop), 0) << server->Output() << server->Errors();
     EXPECT_THAT(server->Output(), ::testing::EndsWith("Quillmoor detached\n"));
