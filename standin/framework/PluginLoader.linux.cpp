@@ -53,7 +53,13 @@ void PluginLoader::Detach()
     }
     void* loaded = handle;
     handle = nullptr;
-    EntryOf(loaded)(loaded, kProcessDetach, nullptr);
+    // The library is closed even when its detach throws or it has no entry.
+    try {
+        EntryOf(loaded)(loaded, kProcessDetach, nullptr);
+    } catch (...) {
+        dlclose(loaded);
+        throw;
+    }
     dlclose(loaded);
 }
 
