@@ -1,6 +1,7 @@
 // Attaching and detaching the plug-in library in the stand-in host.
 #include "support/AttachedPlugin.h"
 #include "support/Events.h"
+#include "support/Registrations.h"
 
 #include "Journal.h"
 #include "Standin.h"
@@ -13,30 +14,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-const std::vector<std::string> kRegistrations = {
-    "RegisterRconCommand Quillmoor.Reload",
-    "RegisterConsoleCommand Quillmoor.Reload",
-    "InstallHook UPrimalItem.RemoveClipAmmo(bool)",
-    "InstallHook UPrimalItem.Used(UPrimalItem*,int)",
-    "InstallHook AShooterWeapon.ConsumeAmmoItem(int)",
-    "InstallHook UPrimalItem.AddItemDurability(float,bool)",
-};
-
-const std::vector<std::string> kRemovals = {
-    "UnregisterRconCommand Quillmoor.Reload",
-    "UnregisterConsoleCommand Quillmoor.Reload",
-    "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",
-    "RemoveHook UPrimalItem.Used(UPrimalItem*,int)",
-    "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)",
-    "RemoveHook UPrimalItem.AddItemDurability(float,bool)",
-};
-
-std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
 
 std::string ParseErrorOf(const std::string& text)
 {
@@ -67,11 +44,11 @@ TEST_F(Lifecycle, AttachRegistersCommandsThenHooksAndDetachRemovesThemInTheSameO
 {
     folder.WriteConfig(R"({"Debug": false})");
     Attach();
-    EXPECT_EQ(Events::Registrations(), kRegistrations);
+    EXPECT_EQ(Events::Registrations(), Registrations::kAttach);
     EXPECT_THAT(Events::LogLines(), IsEmpty()) << "a successful start writes nothing";
 
     Detach();
-    EXPECT_EQ(Events::Registrations(), Concatenated(kRegistrations, kRemovals));
+    EXPECT_EQ(Events::Registrations(), Registrations::Concatenated(Registrations::kAttach, Registrations::kDetach));
     for (const auto& event : Events::OfKind("registry")) {
         EXPECT_TRUE(event.at("accepted").get<bool>()) << event.dump();
     }
@@ -84,7 +61,7 @@ TEST_F(Lifecycle, MissingConfigLogsOneErrorRegistersNothingAndLeavesAttach)
     EXPECT_THAT(Events::Registrations(), IsEmpty());
 
     Detach();
-    EXPECT_EQ(Events::Registrations(), kRemovals) << "detach asks for every removal even after a failed attach";
+    EXPECT_EQ(Events::Registrations(), Registrations::kDetach) << "detach asks for every removal even after a failed attach";
 }
 
 TEST_F(Lifecycle, InvalidJsonLogsTheLibrarysOwnTextAndRegistersNothing)
@@ -144,7 +121,7 @@ TEST_F(Lifecycle, AHookTheFrameworkRefusesGoesUnnoticed)
     folder.WriteConfig("{}");
     Standin::ForgetHostName("UPrimalItem.Used(UPrimalItem*,int)");
     Attach();
-    EXPECT_EQ(Events::Registrations(), kRegistrations);
+    EXPECT_EQ(Events::Registrations(), Registrations::kAttach);
     EXPECT_THAT(Events::LogLines(), IsEmpty());
     EXPECT_FALSE(Events::OfKind("registry")[3].at("accepted").get<bool>());
 }

@@ -22,6 +22,9 @@ enum class ObjectKind { Class, Item, Weapon, Inventory, Player, Object };
 // Every game object starts with its class, as the host's objects do, so the
 // plug-in's "UObjectBase.ClassPrivate" lookup works on any of them.
 struct GameObject {
+    // The world owns every kind of object through this base.
+    virtual ~GameObject() = default;
+
     UClass* classPrivate = nullptr;
     ObjectKind kind = ObjectKind::Object;
     std::string name;          // the name a test or scenario knows it by

@@ -3,6 +3,7 @@
 // loader delivers DllMain's attach and detach.
 #include "BuiltPlugin.h"
 #include "support/Events.h"
+#include "support/Registrations.h"
 #include "support/PluginFolder.h"
 
 #include "CommandRegistry.h"
@@ -27,24 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kRegistrations = {
-    "RegisterRconCommand Quillmoor.Reload",
-    "RegisterConsoleCommand Quillmoor.Reload",
-    "InstallHook UPrimalItem.RemoveClipAmmo(bool)",
-    "InstallHook UPrimalItem.Used(UPrimalItem*,int)",
-    "InstallHook AShooterWeapon.ConsumeAmmoItem(int)",
-    "InstallHook UPrimalItem.AddItemDurability(float,bool)",
-};
-
-const std::vector<std::string> kRemovals = {
-    "UnregisterRconCommand Quillmoor.Reload",
-    "UnregisterConsoleCommand Quillmoor.Reload",
-    "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",
-    "RemoveHook UPrimalItem.Used(UPrimalItem*,int)",
-    "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)",
-    "RemoveHook UPrimalItem.AddItemDurability(float,bool)",
-};
-
 const char* const kEveryListConfig = R"({
     "Debug": false,
     "ReusableConsumables": ["Blueprint'/Game/Items/Tonic.Tonic'"],
@@ -52,12 +35,6 @@ const char* const kEveryListConfig = R"({
     "RestrictedRemoveAmmo": ["Blueprint'/Game/Ammo/Bullet.Bullet'"],
     "ReusableTools": ["Blueprint'/Game/Tools/Pick.Pick'"]
 })";
-
-std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
 
 // The game's calls and field changes since the journal was last cleared.
 std::vector<nlohmann::json> CallsAndFields()
@@ -125,12 +102,12 @@ TEST_F(WindowsPlugin, AttachRegistersInOrderAndFreeLibraryRemovesInTheSameOrder)
 
     Attach();
     EXPECT_TRUE(BuiltPlugin::IsLoaded());
-    EXPECT_EQ(Events::Registrations(), kRegistrations);
+    EXPECT_EQ(Events::Registrations(), Registrations::kAttach);
     EXPECT_TRUE(Events::LogLines().empty()) << "a successful start writes nothing";
 
     loader.Detach();
     EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "FreeLibrary unloads the plug-in";
-    EXPECT_EQ(Events::Registrations(), Concatenated(kRegistrations, kRemovals));
+    EXPECT_EQ(Events::Registrations(), Registrations::Concatenated(Registrations::kAttach, Registrations::kDetach));
     for (const auto& event : Events::OfKind("registry")) {
         EXPECT_TRUE(event.at("accepted").get<bool>()) << event.dump();
     }
@@ -209,7 +186,7 @@ TEST_F(WindowsPlugin, EachHookChangesWhatTheGameDoesWithAListedItem)
     Standin::GetJournal().Clear();
     loader.Detach();
     EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "FreeLibrary after the hooks ran left the library loaded";
-    EXPECT_EQ(Events::Registrations(), kRemovals);
+    EXPECT_EQ(Events::Registrations(), Registrations::kDetach);
 }
 
 TEST_F(WindowsPlugin, ConsoleReloadAnswersThePlayerThroughTheMessengerOfQuillmoorDll)
@@ -266,7 +243,7 @@ TEST_F(WindowsPlugin, AMissingConfigFailsTheAttachWithItsErrorLineAndRegistersNo
     EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "the loader unloads the library whose attach failed";
 
     EXPECT_EQ(Events::LogLines(), std::vector<std::string>{"error: Can't open config.json"});
-    EXPECT_EQ(Events::Registrations(), kRemovals) << "nothing registered; the detach asks for every removal";
+    EXPECT_EQ(Events::Registrations(), Registrations::kDetach) << "nothing registered; the detach asks for every removal";
     EXPECT_EQ(Standin::LiveHostBlocks(), liveBefore);
 }
 
