@@ -24,6 +24,15 @@ std::optional<StepKind> KindNamed(const std::string& name)
     return std::nullopt;
 }
 
+// The object named in `field`, or null; a name must stand for an object of `role`.
+std::optional<std::string> NamedObject(ObjectFields& fields, const ScenarioNames& names, const std::string& field,
+                                       NameRole role, const std::string& wanted, bool fallbackToNull = false)
+{
+    std::optional<std::string> name = fields.StringOrNull(field, fallbackToNull);
+    names.Require(fields, field, name, {role}, wanted);
+    return name;
+}
+
 std::string KnownKinds()
 {
     std::string known;
@@ -85,31 +94,25 @@ Step ReadStep(const nlohmann::json& value, int number, const std::string& file,
     case StepKind::DeleteConfig:
         break;
     case StepKind::Use:
-        step.item = fields.StringOrNull("item");
-        names.Require(fields, "item", step.item, {NameRole::Item}, "an item, or null");
-        step.other = fields.StringOrNull("other", true);
-        names.Require(fields, "other", step.other, {NameRole::Item}, "an item, or null");
+        step.item = NamedObject(fields, names, "item", NameRole::Item, "an item, or null");
+        step.other = NamedObject(fields, names, "other", NameRole::Item, "an item, or null", true);
         step.value = fields.Int32Or("value", 0);
         break;
     case StepKind::ConsumeAmmo:
-        step.weapon = fields.StringOrNull("weapon");
-        names.Require(fields, "weapon", step.weapon, {NameRole::Weapon}, "a weapon, or null");
+        step.weapon = NamedObject(fields, names, "weapon", NameRole::Weapon, "a weapon, or null");
         step.value = fields.Int32("amount");
         break;
     case StepKind::RemoveClipAmmo:
-        step.item = fields.StringOrNull("item");
-        names.Require(fields, "item", step.item, {NameRole::Item}, "an item, or null");
+        step.item = NamedObject(fields, names, "item", NameRole::Item, "an item, or null");
         step.flag = fields.Bool("flag");
         break;
     case StepKind::AddDurability:
-        step.item = fields.StringOrNull("item");
-        names.Require(fields, "item", step.item, {NameRole::Item}, "an item, or null");
+        step.item = NamedObject(fields, names, "item", NameRole::Item, "an item, or null");
         step.durability = fields.Float("amount");
         step.flag = fields.Bool("flag");
         break;
     case StepKind::Console:
-        step.player = fields.StringOrNull("player");
-        names.Require(fields, "player", step.player, {NameRole::Player}, "a player, or null");
+        step.player = NamedObject(fields, names, "player", NameRole::Player, "a player, or null");
         step.text = fields.String("text");
         break;
     case StepKind::Rcon:
