@@ -63,3 +63,12 @@ void ScenarioNames::Require(const ObjectFields& fields, const std::string& field
         fields.Fail(field, "\"" + *name + "\" is " + Describe(found->second) + "; expected " + wanted);
     }
 }
+
+std::optional<std::string> ScenarioNames::ReadName(ObjectFields& fields, const std::string& field,
+                                                   std::initializer_list<NameRole> accepted,
+                                                   const std::string& wanted, bool fallbackToNull) const
+{
+    std::optional<std::string> name = fields.StringOrNull(field, fallbackToNull);
+    Require(fields, field, name, accepted, wanted);
+    return name;
+}

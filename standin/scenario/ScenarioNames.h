@@ -29,6 +29,10 @@ public:
     // `wanted` says what was expected ("an item").
     void Require(const ObjectFields& fields, const std::string& field, const std::optional<std::string>& name,
                  std::initializer_list<NameRole> accepted, const std::string& wanted) const;
+    // Reads the name in `field`, or null, and checks it as Require does.
+    std::optional<std::string> ReadName(ObjectFields& fields, const std::string& field,
+                                        std::initializer_list<NameRole> accepted, const std::string& wanted,
+                                        bool fallbackToNull = false) const;
 
 private:
     std::map<std::string, NameRole> roles;

@@ -24,15 +24,6 @@ std::optional<StepKind> KindNamed(const std::string& name)
     return std::nullopt;
 }
 
-// The object named in `field`, or null; a name must stand for an object of `role`.
-std::optional<std::string> NamedObject(ObjectFields& fields, const ScenarioNames& names, const std::string& field,
-                                       NameRole role, const std::string& wanted, bool fallbackToNull = false)
-{
-    std::optional<std::string> name = fields.StringOrNull(field, fallbackToNull);
-    names.Require(fields, field, name, {role}, wanted);
-    return name;
-}
-
 std::string KnownKinds()
 {
     std::string known;
@@ -94,25 +85,25 @@ Step ReadStep(const nlohmann::json& value, int number, const std::string& file,
     case StepKind::DeleteConfig:
         break;
     case StepKind::Use:
-        step.item = NamedObject(fields, names, "item", NameRole::Item, "an item, or null");
-        step.other = NamedObject(fields, names, "other", NameRole::Item, "an item, or null", true);
+        step.item = names.ReadName(fields, "item", {NameRole::Item}, "an item, or null");
+        step.other = names.ReadName(fields, "other", {NameRole::Item}, "an item, or null", true);
         step.value = fields.Int32Or("value", 0);
         break;
     case StepKind::ConsumeAmmo:
-        step.weapon = NamedObject(fields, names, "weapon", NameRole::Weapon, "a weapon, or null");
+        step.weapon = names.ReadName(fields, "weapon", {NameRole::Weapon}, "a weapon, or null");
         step.value = fields.Int32("amount");
         break;
     case StepKind::RemoveClipAmmo:
-        step.item = NamedObject(fields, names, "item", NameRole::Item, "an item, or null");
+        step.item = names.ReadName(fields, "item", {NameRole::Item}, "an item, or null");
         step.flag = fields.Bool("flag");
         break;
     case StepKind::AddDurability:
-        step.item = NamedObject(fields, names, "item", NameRole::Item, "an item, or null");
+        step.item = names.ReadName(fields, "item", {NameRole::Item}, "an item, or null");
         step.durability = fields.Float("amount");
         step.flag = fields.Bool("flag");
         break;
     case StepKind::Console:
-        step.player = NamedObject(fields, names, "player", NameRole::Player, "a player, or null");
+        step.player = names.ReadName(fields, "player", {NameRole::Player}, "a player, or null");
         step.text = fields.String("text");
         break;
     case StepKind::Rcon:

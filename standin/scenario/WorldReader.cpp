@@ -63,9 +63,8 @@ WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
         WeaponClassEntry weaponClass;
         weaponClass.name = names.Declare(entry, "name", NameRole::WeaponClass);
         weaponClass.defaultObjectPath = entry.String("path");
-        weaponClass.ammoClass = entry.StringOrNull("ammo");
-        names.Require(entry, "ammo", weaponClass.ammoClass, {NameRole::ClassWithDefaultObject},
-                      "a class from \"classes\" with a default object, or null");
+        weaponClass.ammoClass = names.ReadName(entry, "ammo", {NameRole::ClassWithDefaultObject},
+                                               "a class from \"classes\" with a default object, or null");
         description.weaponClasses.push_back(std::move(weaponClass));
     });
     description.inventories = ReadNames(world, "inventories", NameRole::Inventory, names);
@@ -73,28 +72,22 @@ WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
     ForEachEntry(world, "items", [&](ObjectFields& entry) {
         ItemEntry item;
         item.name = names.Declare(entry, "name", NameRole::Item);
-        item.itemClass = entry.StringOrNull("class");
-        names.Require(entry, "class", item.itemClass, {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
-                      kClassWithDefaultObject + ", or null");
-        item.inventory = entry.StringOrNull("inventory", true);
-        names.Require(entry, "inventory", item.inventory, {NameRole::Inventory}, "an inventory, or null");
+        item.itemClass = names.ReadName(entry, "class", {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
+                                        kClassWithDefaultObject + ", or null");
+        item.inventory = names.ReadName(entry, "inventory", {NameRole::Inventory}, "an inventory, or null", true);
         // The ammunition lookup reads the weapon field of the class's default
         // object, so only a weapon class or a class without one will do.
-        item.weaponClass = entry.StringOrNull("weapon", true);
-        names.Require(entry, "weapon", item.weaponClass,
-                      {NameRole::WeaponClass, NameRole::ClassWithoutDefaultObject},
-                      "a weapon class, a class without a default object, or null");
+        item.weaponClass = names.ReadName(entry, "weapon", {NameRole::WeaponClass, NameRole::ClassWithoutDefaultObject},
+                                          "a weapon class, a class without a default object, or null", true);
         item.clipRounds = entry.Int32Or("clip", 0);
         description.items.push_back(std::move(item));
     });
     ForEachEntry(world, "weapons", [&](ObjectFields& entry) {
         WeaponEntry weapon;
         weapon.name = names.Declare(entry, "name", NameRole::Weapon);
-        weapon.weaponClass = entry.StringOrNull("class");
-        names.Require(entry, "class", weapon.weaponClass, {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
-                      kClassWithDefaultObject + ", or null");
-        weapon.associatedItem = entry.StringOrNull("item", true);
-        names.Require(entry, "item", weapon.associatedItem, {NameRole::Item}, "an item, or null");
+        weapon.weaponClass = names.ReadName(entry, "class", {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
+                                            kClassWithDefaultObject + ", or null");
+        weapon.associatedItem = names.ReadName(entry, "item", {NameRole::Item}, "an item, or null", true);
         weapon.currentAmmo = entry.Int32Or("ammo", 0);
         description.weapons.push_back(std::move(weapon));
     });
