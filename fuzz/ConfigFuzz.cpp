@@ -2,7 +2,7 @@
 // agree with matching every entry one by one.
 #include "config/ConfigList.h"
 #include "config/ConfigSnapshot.h"
-#include "items/ListMatching.h"
+#include "support/ReferenceBlueprintPath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string& path = candidate.get_ref<const std::string&>();
             int matches = 0;
             for (const nlohmann::json& entry : *member) {
-                matches += EntryMatchesPath(entry, path) ? 1 : 0;
+                matches += Reference::EntryMatchesPath(entry, path) ? 1 : 0;
             }
             if (config->lists[index].CountMatches(path) != matches) {
                 std::abort();

@@ -4,6 +4,7 @@
 #include "Standin.h"
 #include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
+#include "support/ReferenceBlueprintPath.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     NarrowText fast;
     BuildNarrowClassPath(uClass, fast);
-    if (fast.View() != ToNarrowText(GetClassBlueprintPath(uClass))) {
+    if (fast.View() != Reference::ToNarrowText(Reference::GetClassBlueprintPath(uClass))) {
         std::abort();
     }
     return 0;

@@ -1,7 +1,7 @@
 #include "config/ConfigPath.h"
 
-#include "host/AsaApi.h"
-#include "plugin/PluginIdentity.h"
+#include "AsaApi/AsaApi.h"
+#include "identity/PluginIdentity.h"
 
 std::string GetConfigPath()
 {

@@ -1,6 +1,6 @@
 #include "hooks/HookFailure.h"
 
-#include "plugin/PluginLogger.h"
+#include "logging/PluginLogger.h"
 
 #include <exception>
 

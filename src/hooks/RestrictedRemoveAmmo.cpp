@@ -1,12 +1,11 @@
 #include "hooks/RestrictedRemoveAmmo.h"
 
-#include "config/ConfigStore.h"
+#include "AsaApi/HostNames.h"
+#include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
-#include "host/HostNames.h"
 #include "items/BlueprintPath.h"
-#include "items/ListMatching.h"
 
 namespace {
 
@@ -16,13 +15,16 @@ UClass* WeaponClassOf(UPrimalItem* item)
     return weaponTemplate != nullptr ? GetHostFunctions().loadSynchronous(weaponTemplate) : nullptr;
 }
 
-UClass* AmmoClassOf(UObject* weaponDefaults)
+// The ammunition's path; one the host cannot tell matches nothing.
+void BuildAmmoPath(UObject* weaponDefaults, NarrowText& out)
 {
-    if (weaponDefaults == nullptr) {
-        return nullptr;
+    UClass** ammoClass =
+        weaponDefaults != nullptr ? HostField<UClass*>(weaponDefaults, HostNames::kWeaponAmmoItemTemplate) : nullptr;
+    BuildNarrowClassPath(ammoClass != nullptr ? *ammoClass : nullptr, out);
+    // Without a default object no entry is compared at all, not even "".
+    if (weaponDefaults == nullptr || ammoClass == nullptr) {
+        out.MarkNotComparable();
     }
-    UClass** ammoClass = HostField<UClass*>(weaponDefaults, HostNames::kWeaponAmmoItemTemplate);
-    return ammoClass != nullptr ? *ammoClass : nullptr;
 }
 
 // True when the clip was emptied here and the game's removal must not run.
@@ -32,20 +34,13 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
     if (weaponClass == nullptr) {
         return false;
     }
-    const ConfigReader config;
-    const bool debug = IsDebugEnabled(*config);
-    const CompiledList& restricted = GetConfiguredList(*config, ConfigList::RestrictedRemoveAmmo);
-    if (!debug && restricted.IsEmpty()) {
+    const HookConfig config(ConfigList::RestrictedRemoveAmmo);
+    if (config.HasNothingToDo()) {
         return false;
     }
-    UObject* weaponDefaults = GetHostFunctions().getDefaultObject(weaponClass, true);
     NarrowText ammoPath;
-    BuildNarrowClassPath(AmmoClassOf(weaponDefaults), ammoPath);
-    if (debug) {
-        WriteTraceLine("RA: {}", ammoPath.View());
-    }
-    // Without a default object no entry is compared at all, not even "".
-    if (weaponDefaults == nullptr || restricted.CountMatches(ammoPath.View()) == 0) {
+    BuildAmmoPath(GetHostFunctions().getDefaultObject(weaponClass, true), ammoPath);
+    if (config.TraceAndCount("RA: {}", ammoPath) == 0) {
         return false;
     }
     if (auto* clipAmmo = HostField<std::int32_t>(item, HostNames::kWeaponClipAmmo)) {
@@ -58,14 +53,16 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
 
 void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
 {
-    if (item != nullptr) {
-        try {
-            if (EmptyClipIfRestricted(item)) {
-                return;
-            }
-        } catch (...) {
-            ReportHookFailure(HostNames::kRemoveClipAmmo.c_str());
-        }
+    if (item != nullptr && DecideOrPassOn(HostNames::kRemoveClipAmmo, false, [&] { return EmptyClipIfRestricted(item); })) {
+        return;
     }
     return gameRemoveClipAmmo(item, flag);
+}
+
+const HookDescriptor& RestrictedRemoveAmmoHook()
+{
+    static const HookDescriptor hook =
+        DescribeHook(HostNames::kRemoveClipAmmo, &RemoveClipAmmoHook, gameRemoveClipAmmo,
+                     BlueprintPathNeeds({&HostNames::kLoadSynchronous, &HostNames::kGetDefaultObject}));
+    return hook;
 }

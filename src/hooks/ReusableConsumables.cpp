@@ -1,12 +1,11 @@
 #include "hooks/ReusableConsumables.h"
 
-#include "config/ConfigStore.h"
+#include "AsaApi/HostNames.h"
+#include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
-#include "host/HostNames.h"
 #include "items/BlueprintPath.h"
-#include "items/ListMatching.h"
 
 namespace {
 
@@ -28,24 +27,20 @@ void AddCopy(UPrimalItem* item)
                                   TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
 }
 
-void AddCopiesIfReusable(UPrimalItem* item)
+bool AddCopiesIfReusable(UPrimalItem* item)
 {
-    const ConfigReader config;
-    const bool debug = IsDebugEnabled(*config);
-    const CompiledList& reusable = GetConfiguredList(*config, ConfigList::ReusableConsumables);
-    if (!debug && reusable.IsEmpty()) {
-        return;
+    const HookConfig config(ConfigList::ReusableConsumables);
+    if (config.HasNothingToDo()) {
+        return true;
     }
     NarrowText path;
     BuildNarrowObjectPath(item, path);
-    if (debug) {
-        WriteTraceLine("CI: {}", path.View());
-    }
     // A path listed twice adds two items.
-    const int copies = reusable.CountMatches(path.View());
+    const int copies = config.TraceAndCount("CI: {}", path);
     for (int copy = 0; copy < copies; ++copy) {
         AddCopy(item);
     }
+    return true;
 }
 
 } // namespace
@@ -53,11 +48,14 @@ void AddCopiesIfReusable(UPrimalItem* item)
 void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
 {
     if (item != nullptr) {
-        try {
-            AddCopiesIfReusable(item);
-        } catch (...) {
-            ReportHookFailure(HostNames::kUsed.c_str());
-        }
+        DecideOrPassOn(HostNames::kUsed, false, [&] { return AddCopiesIfReusable(item); });
     }
     return gameUsed(item, other, value);
+}
+
+const HookDescriptor& ReusableConsumablesHook()
+{
+    static const HookDescriptor hook = DescribeHook(HostNames::kUsed, &UsedHook, gameUsed,
+                                                    BlueprintPathNeeds({&HostNames::kWeakObjectGet, &HostNames::kAddNewItem}));
+    return hook;
 }

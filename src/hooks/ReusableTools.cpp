@@ -1,28 +1,22 @@
 #include "hooks/ReusableTools.h"
 
-#include "config/ConfigStore.h"
+#include "AsaApi/HostNames.h"
+#include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
-#include "host/HostNames.h"
 #include "items/BlueprintPath.h"
-#include "items/ListMatching.h"
 
 namespace {
 
 // 0.0 for a listed tool, gain or loss alike; the amount as given otherwise.
 float DurabilityChange(UPrimalItem* item, float amount)
 {
-    const ConfigReader config;
-    const bool debug = IsDebugEnabled(*config);
-    const CompiledList& reusable = GetConfiguredList(*config, ConfigList::ReusableTools);
-    if (!debug && reusable.IsEmpty()) {
+    const HookConfig config(ConfigList::ReusableTools);
+    if (config.HasNothingToDo()) {
         return amount;
     }
     NarrowText path;
     BuildNarrowObjectPath(item, path);
-    if (debug) {
-        WriteTraceLine("CD: (Item) {}", path.View());
-    }
-    return reusable.CountMatches(path.View()) > 0 ? 0.0f : amount;
+    return config.TraceAndCount("CD: (Item) {}", path) > 0 ? 0.0f : amount;
 }
 
 } // namespace
@@ -30,11 +24,14 @@ float DurabilityChange(UPrimalItem* item, float amount)
 void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
 {
     if (item != nullptr) {
-        try {
-            amount = DurabilityChange(item, amount);
-        } catch (...) {
-            ReportHookFailure(HostNames::kAddItemDurability.c_str());
-        }
+        amount = DecideOrPassOn(HostNames::kAddItemDurability, amount, [&] { return DurabilityChange(item, amount); });
     }
     return gameAddItemDurability(item, amount, flag);
+}
+
+const HookDescriptor& ReusableToolsHook()
+{
+    static const HookDescriptor hook =
+        DescribeHook(HostNames::kAddItemDurability, &AddItemDurabilityHook, gameAddItemDurability, BlueprintPathNeeds());
+    return hook;
 }

@@ -1,11 +1,10 @@
 #include "hooks/ReusableWeapons.h"
 
-#include "config/ConfigStore.h"
+#include "AsaApi/HostNames.h"
+#include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
 #include "host/HostField.h"
-#include "host/HostNames.h"
 #include "items/BlueprintPath.h"
-#include "items/ListMatching.h"
 
 namespace {
 
@@ -18,11 +17,17 @@ void FillAmmo(AShooterWeapon* weapon)
     }
 }
 
-// A weapon without an associated item has the empty path, like a null class.
+// A weapon without an associated item has the empty path, like a null class;
+// one whose host cannot tell its item has a path that matches nothing.
 void BuildAssociatedItemPath(AShooterWeapon* weapon, NarrowText& out)
 {
     auto** item = HostField<UPrimalItem*>(weapon, HostNames::kAssociatedPrimalItem);
-    if (item == nullptr || *item == nullptr) {
+    if (item == nullptr) {
+        out.Reset(0);
+        out.MarkNotComparable();
+        return;
+    }
+    if (*item == nullptr) {
         out.Reset(0);
         return;
     }
@@ -33,27 +38,19 @@ void BuildAssociatedItemPath(AShooterWeapon* weapon, NarrowText& out)
 // ammunition is filled up; the amount as given otherwise.
 int AmountToConsume(AShooterWeapon* weapon, int amount)
 {
-    const ConfigReader config;
-    const bool debug = IsDebugEnabled(*config);
-    const CompiledList& reusable = GetConfiguredList(*config, ConfigList::ReusableWeapons);
-    if (!debug && reusable.IsEmpty()) {
+    const HookConfig config(ConfigList::ReusableWeapons);
+    if (config.HasNothingToDo()) {
         return amount;
     }
     NarrowText path;
     BuildNarrowObjectPath(weapon, path);
-    if (debug) {
-        WriteTraceLine("CA: {}", path.View());
-    }
     // The weapon's own path first; only when it is not listed is the item asked.
-    if (reusable.CountMatches(path.View()) > 0) {
+    if (config.TraceAndCount("CA: {}", path) > 0) {
         FillAmmo(weapon);
         return 0;
     }
     BuildAssociatedItemPath(weapon, path);
-    if (debug) {
-        WriteTraceLine("CA: (Item) {}", path.View());
-    }
-    if (reusable.CountMatches(path.View()) > 0) {
+    if (config.TraceAndCount("CA: (Item) {}", path) > 0) {
         FillAmmo(weapon);
         return 0;
     }
@@ -65,11 +62,14 @@ int AmountToConsume(AShooterWeapon* weapon, int amount)
 void ConsumeAmmoItemHook(AShooterWeapon* weapon, int amount)
 {
     if (weapon != nullptr) {
-        try {
-            amount = AmountToConsume(weapon, amount);
-        } catch (...) {
-            ReportHookFailure(HostNames::kConsumeAmmoItem.c_str());
-        }
+        amount = DecideOrPassOn(HostNames::kConsumeAmmoItem, amount, [&] { return AmountToConsume(weapon, amount); });
     }
     return gameConsumeAmmoItem(weapon, amount);
+}
+
+const HookDescriptor& ReusableWeaponsHook()
+{
+    static const HookDescriptor hook =
+        DescribeHook(HostNames::kConsumeAmmoItem, &ConsumeAmmoItemHook, gameConsumeAmmoItem, BlueprintPathNeeds());
+    return hook;
 }

@@ -1,7 +1,7 @@
 #include "host/HostFunctions.h"
 
-#include "host/AsaApi.h"
-#include "host/HostNames.h"
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
 
 #include <algorithm>
 

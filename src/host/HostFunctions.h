@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/HostSignatures.h"
+#include "AsaApi/HostSignatures.h"
 
 #include <string>
 #include <vector>

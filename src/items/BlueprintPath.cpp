@@ -1,8 +1,8 @@
 #include "items/BlueprintPath.h"
 
+#include "AsaApi/HostNames.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
-#include "host/HostNames.h"
 
 #include <algorithm>
 
@@ -43,58 +43,12 @@ bool DefaultMarkerAt(const TCHAR* text, std::int32_t position)
 
 char NarrowUnit(TCHAR unit) { return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?'; }
 
-FString WithoutDefaultMarkers(FString text)
-{
-    const std::int32_t length = text.Len();
-    FString result;
-    std::int32_t copiedUpTo = 0;
-    bool found = false;
-    for (std::int32_t position = 0; position < length; ++position) {
-        if (DefaultMarkerAt(text.Data(), position)) {
-            found = true;
-            result.AppendChars(text.Data() + copiedUpTo, position - copiedUpTo);
-            position += kDefaultLength - 1;
-            copiedUpTo = position + 1;
-        }
-    }
-    if (!found) {
-        return text;
-    }
-    result.AppendChars(text.Data() + copiedUpTo, length - copiedUpTo);
-    return result;
-}
-
 } // namespace
 
 UClass* ClassOf(const void* object)
 {
     UClass** field = HostField<UClass*>(object, HostNames::kClassPrivate);
     return field != nullptr ? *field : nullptr;
-}
-
-FString GetClassBlueprintPath(UClass* uClass)
-{
-    if (uClass == nullptr) {
-        return FString();
-    }
-    const FString pathName = DefaultObjectPathName(uClass);
-    FString path(HOST_TEXT("Blueprint'"));
-    path.AppendChars(pathName.Data(), LengthWithoutClassSuffix(pathName));
-    path = FString::ConcatFF(path, FString("'"));
-    return WithoutDefaultMarkers(std::move(path));
-}
-
-FString GetObjectBlueprintPath(const UObject* object) { return GetClassBlueprintPath(ClassOf(object)); }
-
-std::string ToNarrowText(const FString& text)
-{
-    std::string narrow;
-    if (const TCHAR* units = text.Data()) {
-        for (; *units != 0; ++units) {
-            narrow += NarrowUnit(*units);
-        }
-    }
-    return narrow;
 }
 
 void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
@@ -125,4 +79,15 @@ void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
     out.SetLength(end);
 }
 
-void BuildNarrowObjectPath(const void* object, NarrowText& out) { BuildNarrowClassPath(ClassOf(object), out); }
+void BuildNarrowObjectPath(const void* object, NarrowText& out)
+{
+    UClass** classField = HostField<UClass*>(object, HostNames::kClassPrivate);
+    if (classField == nullptr) {
+        // A host that cannot tell an object's class would give every object the
+        // empty path, which an empty entry would then match: compare nothing.
+        out.Reset(0);
+        out.MarkNotComparable();
+        return;
+    }
+    BuildNarrowClassPath(*classField, out);
+}

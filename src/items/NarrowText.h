@@ -18,6 +18,7 @@ public:
     char* Reset(std::size_t capacity)
     {
         length = 0;
+        comparable = true;
         if (capacity <= inlineChars.size()) {
             chars = inlineChars.data();
         } else {
@@ -28,10 +29,15 @@ public:
     }
     void SetLength(std::size_t newLength) { length = newLength; }
     std::string_view View() const { return {chars, length}; }
+    // A path the host could not tell is traced as it is but matches no entry,
+    // not even the empty one.
+    void MarkNotComparable() { comparable = false; }
+    bool IsComparable() const { return comparable; }
 
 private:
     std::array<char, 256> inlineChars{};
     std::string spilled;
     char* chars = inlineChars.data();
     std::size_t length = 0;
+    bool comparable = true;
 };

@@ -1,5 +1,5 @@
 // The framework's exported FString operations, on the host allocator.
-#include "host/FString.h"
+#include "AsaApi/FString.h"
 
 #include "HostMemory.h"
 

@@ -6,7 +6,7 @@
 #include "JournalSink.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "host/AsaApi.h"
+#include "AsaApi/AsaApi.h"
 
 #include <filesystem>
 

@@ -3,8 +3,8 @@
 #include "HookRegistry.h"
 #include "Journal.h"
 #include "Standin.h"
-#include "host/HostNames.h"
-#include "host/HostSignatures.h"
+#include "AsaApi/HostNames.h"
+#include "AsaApi/HostSignatures.h"
 
 namespace Standin {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/FString.h"
-#include "host/GameTypes.h"
-#include "host/HostExport.h"
+#include "AsaApi/FString.h"
+#include "AsaApi/GameTypes.h"
+#include "AsaApi/HostExport.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 #include "GameWorld.h"
 #include "Journal.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/AsaApi.h"
+#include "AsaApi/AsaApi.h"
 
 #include <map>
 #include <string>

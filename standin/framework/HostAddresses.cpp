@@ -5,8 +5,8 @@
 #include "RconConnection.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "host/AsaApi.h"
-#include "host/HostNames.h"
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
 
 #include <cstdio>
 #include <cstdlib>

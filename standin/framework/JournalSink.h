@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/HostExport.h"
+#include "AsaApi/HostExport.h"
 
 #include <spdlog/sinks/base_sink.h>
 

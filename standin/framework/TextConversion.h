@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/FString.h"
-#include "host/HostExport.h"
+#include "AsaApi/FString.h"
+#include "AsaApi/HostExport.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "GameWorld.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 
 #include "GameWorld.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 namespace StorySentences {
 namespace {

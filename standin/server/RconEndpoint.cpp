@@ -4,7 +4,7 @@
 #include "EventText.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "host/Rcon.h"
+#include "AsaApi/Rcon.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

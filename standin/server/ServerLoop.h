@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/GameTypes.h"
+#include "AsaApi/GameTypes.h"
 
 #include <functional>
 #include <string>

@@ -2,18 +2,16 @@
 // which entries match a path, the trace line, and documents whose Debug or list
 // cannot be looked up at all. The consumable hook is the probe here, since it
 // acts once for every matching entry.
-#include "HookFixture.h"
+#include "support/HookFixture.h"
 
-#include "config/ConfigSnapshot.h"
-#include "items/ListMatching.h"
 #include "support/Events.h"
 
 #include "GameWorld.h"
 #include "Journal.h"
 #include "JournalSink.h"
 #include "Standin.h"
-#include "host/AsaApi.h"
-#include "host/HostNames.h"
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -164,25 +162,6 @@ TEST_F(ListMatchingTest, AReloadedListActsFromTheNextCall)
     Use("tonic");
     EXPECT_EQ(NewItems(), 0u);
     EXPECT_THAT(Events::LogLines(), ElementsAre("info: CI: " + kTonicPath));
-}
-
-// The hooks look a path up in the compiled list; it must count exactly the
-// entries that match the path one by one.
-TEST(CompiledList, CountsTheEntriesThatMatchOneByOne)
-{
-    const std::string path = "Blueprint'/Game/A.A'";
-    const json entries = {path, "", "blueprint'/game/a.a'", path + " ", "Blueprint'/Game/A.A", 5, 1.5, true,
-                          nullptr, json::array({path}), {{"key", path}}, path};
-    const auto snapshot = CompileConfig({{"ReusableTools", entries}});
-    for (const std::string& candidate : {path, std::string(), std::string("5"), std::string("true")}) {
-        SCOPED_TRACE(candidate);
-        int oneByOne = 0;
-        for (const json& entry : entries) {
-            oneByOne += EntryMatchesPath(entry, candidate) ? 1 : 0;
-        }
-        EXPECT_EQ(snapshot->List(ConfigList::ReusableTools).CountMatches(candidate), oneByOne);
-    }
-    EXPECT_EQ(snapshot->List(ConfigList::ReusableTools).CountMatches(path), 2);
 }
 
 // The JSON library's own text for reading Debug from `document`.

@@ -1,12 +1,12 @@
 // A host function that a game update renamed: the hooks that need it are left
 // out, the game's own functions keep running, and every other hook still acts.
-#include "HookFixture.h"
+#include "support/HookFixture.h"
 
 #include "support/Events.h"
 
 #include "Journal.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // "UPrimalItem.RemoveClipAmmo(bool)": an item whose weapon fires a listed
 // ammunition type has its clip emptied by the hook, and the game's removal does
 // not run; every other item goes to the game unchanged.
-#include "HookFixture.h"
+#include "support/HookFixture.h"
 
 #include "GameWorld.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 

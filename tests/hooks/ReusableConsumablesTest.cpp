@@ -1,11 +1,11 @@
 // "UPrimalItem.Used(UPrimalItem*,int)": a listed consumable first has a new item
 // of its class made in the inventory that holds it, once per matching entry,
 // and the game's use goes on with its arguments unchanged.
-#include "HookFixture.h"
+#include "support/HookFixture.h"
 
 #include "GameWorld.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // "UPrimalItem.AddItemDurability(float,bool)": a listed tool's durability changes
 // by positive zero, gains and losses alike; every other amount reaches the game
 // bit for bit.
-#include "HookFixture.h"
+#include "support/HookFixture.h"
 
 #include "GameWorld.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 

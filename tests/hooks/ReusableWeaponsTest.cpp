@@ -1,11 +1,11 @@
 // "AShooterWeapon.ConsumeAmmoItem(int)": a weapon listed by its own path, or
 // else by its associated item's path, is set to 999 rounds and consumes 0; the
 // game's function runs exactly once on every call.
-#include "HookFixture.h"
+#include "support/HookFixture.h"
 
 #include "GameWorld.h"
 #include "Standin.h"
-#include "host/HostNames.h"
+#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 

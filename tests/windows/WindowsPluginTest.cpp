@@ -11,8 +11,8 @@
 #include "Journal.h"
 #include "PluginLoader.h"
 #include "Standin.h"
-#include "host/AsaApi.h"
-#include "host/HostNames.h"
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/logger.h>

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "AsaApi/FString.h"
+
+#include <cstdint>
+
+// One request as the framework hands it to an RCON command.
+struct RCONPacket {
+    std::int32_t length = 0;
+    std::int32_t id = 0;
+    std::int32_t type = 0;
+    FString body;
+};
+
+// The RCON protocol's packet types.
+inline constexpr std::int32_t kRconResponseValue = 0;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/ConfigLookup.h"
+#include "config/ConfigStore.h"
+#include "items/NarrowText.h"
+#include "logging/TraceLine.h"
+
+#include <string_view>
+
+// What every hook does first: pin the config in force for the whole call, then
+// read Debug and the hook's own list, in that order.
+class HookConfig {
+public:
+    explicit HookConfig(ConfigList list)
+        : debug(IsDebugEnabled(*config)), entries(GetConfiguredList(*config, list))
+    {
+    }
+    HookConfig(const HookConfig&) = delete;
+    HookConfig& operator=(const HookConfig&) = delete;
+
+    // Nothing to trace and nothing listed: the hook need not build a path.
+    bool HasNothingToDo() const { return !debug && entries.IsEmpty(); }
+
+    // Writes the trace line for `path` when Debug is on.
+    void Trace(fmt::format_string<std::string_view> format, const NarrowText& path) const
+    {
+        if (debug) {
+            WriteTraceLine(format, path.View());
+        }
+    }
+    // How many entries of the list name `path`.
+    int CountMatches(const NarrowText& path) const
+    {
+        return path.IsComparable() ? entries.CountMatches(path.View()) : 0;
+    }
+    // Both: the trace line, then the count.
+    int TraceAndCount(fmt::format_string<std::string_view> format, const NarrowText& path) const
+    {
+        Trace(format, path);
+        return CountMatches(path);
+    }
+
+private:
+    ConfigReader config;
+    bool debug;
+    const CompiledList& entries;
+};

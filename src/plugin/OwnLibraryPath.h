@@ -1,9 +1,0 @@
-#pragma once
-
-#include "host/FString.h"
-
-#include <string>
-
-// Full path of the library file that holds the plug-in's code, as the host's
-// 16-bit text type expects it. One file per platform.
-std::basic_string<TCHAR> GetOwnLibraryPath();
