@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks that includes run one way:
+#  - between the folders of src/, with no circle;
+#  - from src/ only to src/ itself and the framework's interface (AsaApi/...);
+#  - from standin/ to nothing of the plug-in's but the framework's interface.
+# Usage: scripts/check-layers.sh [ROOT]   (ROOT defaults to the repository)
+# Exit status: 0 when the includes run one way, 1 with one line per fault on
+# standard error otherwise, 2 when ROOT has no src/ folder.
+set -euo pipefail
+
+root="${1:-$(dirname "$0")/..}"
+if [ ! -d "$root/src" ]; then
+    echo "check-layers: $root/src: no such folder; give the repository's root" >&2
+    exit 2
+fi
+
+folders=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
+is_src_folder() { grep -qxF "$1" <<<"$folders"; }
+
+faults=0
+edges=""
+# Every quoted include as "file<TAB>included path".
+quoted_includes() {
+    find "$1" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+        xargs -0 -r grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' |
+        sed -E 's/^([^:]*):.*"([^"]*)"$/\1\t\2/'
+}
+
+while IFS=$'\t' read -r file included; do
+    [ -n "$file" ] || continue
+    from=${file#"$root/src/"}
+    from=${from%%/*}
+    top=${included%%/*}
+    if [ "$top" = "$included" ]; then
+        echo "$file: includes \"$included\" without its folder; write it as \"folder/$included\"" >&2
+        faults=$((faults + 1))
+    elif [ "$top" = "AsaApi" ]; then
+        :
+    elif is_src_folder "$top"; then
+        [ "$top" = "$from" ] || edges+="$from $top"$'\n'
+    else
+        echo "$file: includes \"$included\", which is neither the plug-in's nor the framework's interface" >&2
+        faults=$((faults + 1))
+    fi
+done < <(quoted_includes "$root/src")
+
+if [ -n "$edges" ]; then
+    if ! order=$(sort -u <<<"$edges" | tsort 2>&1 >/dev/null); then
+        :
+    fi
+    if grep -q 'loop' <<<"$order"; then
+        echo "src/: the folders include each other in a circle:" >&2
+        grep -v 'input contains a loop' <<<"$order" | sed 's/^tsort: /  /' >&2
+        faults=$((faults + 1))
+    fi
+fi
+
+if [ -d "$root/standin" ]; then
+    while IFS=$'\t' read -r file included; do
+        [ -n "$file" ] || continue
+        top=${included%%/*}
+        if [ "$top" != "$included" ] && is_src_folder "$top"; then
+            echo "$file: includes the plug-in's \"$included\"; the stand-in may use only the framework's interface (AsaApi/...)" >&2
+            faults=$((faults + 1))
+        fi
+    done < <(quoted_includes "$root/standin")
+fi
+
+if [ "$faults" -gt 0 ]; then
+    exit 1
+fi
+echo "check-layers: includes run one way"
