@@ -1,22 +1,38 @@
 #include "config/ConfigStore.h"
 
+#include "config/ProcessBarrier.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <memory>
+#include <iterator>
 #include <mutex>
+#include <utility>
 #include <vector>
+
+// Reclamation works like read-copy-update. A thread announces that it is inside
+// a call with a plain store into its own slot; the reload that retires a
+// snapshot makes every thread pass a memory barrier (ProcessBarrier), after
+// which any call that could still read the old snapshot is visible in its slot.
+// Retired snapshots that no slot in a call refers to are then freed, on the
+// reloading thread.
 
 namespace {
 
-struct ThreadCache {
-    std::uint64_t generation = 0; // no snapshot seen yet
-    std::shared_ptr<const ConfigSnapshot> snapshot;
+struct ReaderSlot {
+    // Set while the thread is inside a hook call; read by the reload path.
+    std::atomic<bool> inCall{false};
+    // This thread's nesting of calls; only this thread touches it.
     int depth = 0;
-    // Snapshots that an outer call on this thread still reads: a hook can call
-    // into the game, which can call another hook, across a reload.
-    std::vector<std::shared_ptr<const ConfigSnapshot>> pinned;
+    // The snapshot this thread's calls read and its generation. Written by this
+    // thread under the store's lock, read by the reload path under it.
+    std::uint64_t generation = 0;
+    const ConfigSnapshot* snapshot = nullptr;
+    // Snapshots that outer calls on this thread still read, after a nested call
+    // moved on to a newer one; under the store's lock.
+    std::vector<const ConfigSnapshot*> outer;
 };
 
 struct Store {
@@ -25,11 +41,15 @@ struct Store {
     std::shared_ptr<const ConfigSnapshot> current = CompileConfig(nlohmann::json());
     std::uint64_t currentGeneration = 1;
     std::atomic<std::uint64_t> generation{1};
-    // Every thread's cache, released with the library's statics. A thread_local
-    // with a destructor would register a thread-exit hook that keeps the library
-    // loaded (libstdc++ on Windows, glibc on Linux) for as long as a thread that
-    // ran a hook lives: FreeLibrary would then never deliver the detach.
-    std::vector<std::unique_ptr<ThreadCache>> caches;
+    std::vector<std::shared_ptr<const ConfigSnapshot>> retired;
+    // One slot for every thread that ever ran a hook, released with the
+    // library's statics. A thread_local with a destructor would register a
+    // thread-exit hook that keeps the library loaded (libstdc++ on Windows,
+    // glibc on Linux) for as long as such a thread lives, and FreeLibrary would
+    // then never deliver the detach. A slot outside a call refers to nothing
+    // the store keeps, so an ended thread leaves only its slot behind.
+    std::vector<std::unique_ptr<ReaderSlot>> slots;
+    const bool barrierAvailable = ProcessBarrier::IsAvailable();
 };
 
 Store& TheStore()
@@ -38,18 +58,36 @@ Store& TheStore()
     return store;
 }
 
-thread_local ThreadCache* cache = nullptr;
+thread_local ReaderSlot* localSlot = nullptr;
 
-ThreadCache& LocalCache()
+ReaderSlot& LocalSlot(Store& store)
 {
-    if (cache == nullptr) {
-        auto owned = std::make_unique<ThreadCache>();
-        cache = owned.get();
-        Store& store = TheStore();
+    if (localSlot == nullptr) {
+        auto owned = std::make_unique<ReaderSlot>();
+        localSlot = owned.get();
         std::lock_guard lock(store.mutex);
-        store.caches.push_back(std::move(owned));
+        store.slots.push_back(std::move(owned));
     }
-    return *cache;
+    return *localSlot;
+}
+
+void MoveToCurrent(Store& store, ReaderSlot& slot)
+{
+    std::lock_guard lock(store.mutex);
+    if (slot.depth > 1 && slot.snapshot != nullptr) {
+        slot.outer.push_back(slot.snapshot);
+    }
+    slot.snapshot = store.current.get();
+    slot.generation = store.currentGeneration;
+}
+
+bool IsReadByACall(const Store& store, const ConfigSnapshot* snapshot)
+{
+    return std::any_of(store.slots.begin(), store.slots.end(), [snapshot](const auto& slot) {
+        return slot->inCall.load(std::memory_order_acquire) &&
+               (slot->snapshot == snapshot ||
+                std::find(slot->outer.begin(), slot->outer.end(), snapshot) != slot->outer.end());
+    });
 }
 
 } // namespace
@@ -57,42 +95,71 @@ ThreadCache& LocalCache()
 void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
 {
     Store& store = TheStore();
-    std::shared_ptr<const ConfigSnapshot> previous;
     {
         std::lock_guard lock(store.mutex);
-        previous = std::exchange(store.current, std::move(snapshot));
+        store.retired.push_back(std::exchange(store.current, std::move(snapshot)));
         ++store.currentGeneration;
         store.generation.store(store.currentGeneration, std::memory_order_release);
     }
-    // `previous` is released here, outside the lock.
+    ReclaimRetiredConfigs();
+}
+
+void ReclaimRetiredConfigs()
+{
+    Store& store = TheStore();
+    // After this, every call that began before the new generation was published
+    // shows in its slot, and every later call sees the new generation.
+    if (store.barrierAvailable) {
+        ProcessBarrier::ForEveryThread();
+    } else {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+    }
+    std::vector<std::shared_ptr<const ConfigSnapshot>> unread;
+    {
+        std::lock_guard lock(store.mutex);
+        auto stillRead = std::stable_partition(store.retired.begin(), store.retired.end(),
+                                               [&](const auto& retired) { return IsReadByACall(store, retired.get()); });
+        std::move(stillRead, store.retired.end(), std::back_inserter(unread));
+        store.retired.erase(stillRead, store.retired.end());
+    }
+    // `unread` is freed here, outside the lock, on the reloading thread.
+}
+
+std::size_t HeldConfigCount()
+{
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.retired.size() + 1;
 }
 
 ConfigReader::ConfigReader()
 {
-    ThreadCache& local = LocalCache();
-    ++local.depth;
     Store& store = TheStore();
-    if (store.generation.load(std::memory_order_acquire) != local.generation) {
-        std::shared_ptr<const ConfigSnapshot> fresh;
-        std::uint64_t freshGeneration = 0;
-        {
-            std::lock_guard lock(store.mutex);
-            fresh = store.current;
-            freshGeneration = store.currentGeneration;
+    ReaderSlot& slot = LocalSlot(store);
+    if (slot.depth++ == 0) {
+        slot.inCall.store(true, std::memory_order_relaxed);
+        // The reload path's process-wide barrier orders the store above before
+        // the load below; without one, this thread must fence for itself.
+        if (store.barrierAvailable) {
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+        } else {
+            std::atomic_thread_fence(std::memory_order_seq_cst);
         }
-        if (local.depth > 1 && local.snapshot) {
-            local.pinned.push_back(std::move(local.snapshot));
-        }
-        local.snapshot = std::move(fresh);
-        local.generation = freshGeneration;
     }
-    snapshot = local.snapshot.get();
+    if (store.generation.load(std::memory_order_acquire) != slot.generation) {
+        MoveToCurrent(store, slot);
+    }
+    snapshot = slot.snapshot;
 }
 
 ConfigReader::~ConfigReader()
 {
-    ThreadCache& local = LocalCache();
-    if (--local.depth == 0 && !local.pinned.empty()) {
-        local.pinned.clear();
+    ReaderSlot& slot = *localSlot;
+    if (--slot.depth == 0) {
+        if (!slot.outer.empty()) {
+            std::lock_guard lock(TheStore().mutex);
+            slot.outer.clear();
+        }
+        slot.inCall.store(false, std::memory_order_release);
     }
 }

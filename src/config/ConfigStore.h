@@ -2,16 +2,32 @@
 
 #include "config/ConfigSnapshot.h"
 
+#include <cstddef>
 #include <memory>
 
 // The config document in force. A read that succeeds publishes a new snapshot in
 // one step; a hook reads through a ConfigReader, which sees one snapshot whole
 // for the length of its call, the old one or the new one, never a mix.
+//
+// The store alone owns snapshots. A replaced snapshot is retired, and freed by
+// the reload path once no call in progress can still read it: a hook call never
+// frees one, and a thread that has left its last call holds none.
 void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot);
 
-// Pins the snapshot in force for one hook call. Each thread keeps the snapshot
-// it last saw and checks it against a generation counter, so a call costs one
-// atomic load while nothing is reloaded and threads never write a shared line.
+// Frees the retired snapshots that no call in progress reads. PublishConfig
+// calls it; so does every reload, so a snapshot that a call still read at one
+// reload is gone by the next.
+void ReclaimRetiredConfigs();
+
+// How many snapshots the store holds: the one in force and those retired but
+// not yet freed.
+std::size_t HeldConfigCount();
+
+// Pins the snapshot in force for one hook call. Each thread has a small slot of
+// its own in the store; an ordinary call costs one atomic load of the store's
+// generation and two stores into the thread's own slot. A call nested in
+// another on the same thread (a hook calling into the game, which reaches
+// another hook) may see a newer snapshot, and the outer call keeps its own.
 class ConfigReader {
 public:
     ConfigReader();

@@ -22,5 +22,8 @@ nlohmann::json ParseConfigFile(const std::string& path)
 
 void ReadConfig()
 {
+    // Snapshots that calls still read at the last reload are freed now if those
+    // calls have ended, whether or not this read succeeds.
+    ReclaimRetiredConfigs();
     PublishConfig(CompileConfig(ParseConfigFile(GetConfigPath())));
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -76,4 +77,76 @@ TEST(ConfigStore, ReadersOnOtherThreadsNeverSeeAMixOfTwoDocuments)
         reader.join();
     }
     EXPECT_EQ(disagreements.load(), 0);
+}
+
+namespace {
+
+// A hook call held open on a thread of its own until the test lets it end.
+class CallOnAnotherThread {
+public:
+    CallOnAnotherThread()
+        : thread([this] {
+              const ConfigReader config;
+              seen = &*config;
+              entered.set_value();
+              leave.get_future().wait();
+          })
+    {
+        entered.get_future().wait();
+    }
+    ~CallOnAnotherThread() { End(); }
+
+    void End()
+    {
+        if (thread.joinable()) {
+            leave.set_value();
+            thread.join();
+        }
+    }
+    const ConfigSnapshot* Seen() const { return seen; }
+
+private:
+    std::promise<void> entered;
+    std::promise<void> leave;
+    const ConfigSnapshot* seen = nullptr;
+    std::thread thread;
+};
+
+} // namespace
+
+TEST(ConfigStore, ASnapshotRetiredDuringACallIsFreedByTheReloadPathOnceTheCallEnds)
+{
+    auto first = SnapshotOf(R"({"Debug": false})");
+    const std::weak_ptr<const ConfigSnapshot> firstAlive = first;
+    PublishConfig(std::move(first));
+
+    CallOnAnotherThread call;
+    PublishConfig(SnapshotOf(R"({"Debug": true})"));
+    EXPECT_FALSE(firstAlive.expired()) << "a call in progress still reads it";
+    EXPECT_EQ(call.Seen(), firstAlive.lock().get());
+
+    call.End();
+    EXPECT_FALSE(firstAlive.expired()) << "the ending call frees nothing itself";
+    { const ConfigReader later; }
+    EXPECT_FALSE(firstAlive.expired()) << "nor does a later call";
+
+    ReclaimRetiredConfigs();
+    EXPECT_TRUE(firstAlive.expired());
+    EXPECT_EQ(HeldConfigCount(), 1u);
+}
+
+TEST(ConfigStore, ThreadsThatCameAndWentHoldNoSnapshot)
+{
+    std::vector<std::weak_ptr<const ConfigSnapshot>> published;
+    for (int round = 0; round < 50; ++round) {
+        auto snapshot = SnapshotOf(R"({"ReusableTools": ["tool"]})");
+        published.push_back(snapshot);
+        PublishConfig(std::move(snapshot));
+        std::thread([] { const ConfigReader config; }).join();
+    }
+    PublishConfig(SnapshotOf("{}"));
+    for (const auto& snapshot : published) {
+        EXPECT_TRUE(snapshot.expired());
+    }
+    EXPECT_EQ(HeldConfigCount(), 1u);
 }
