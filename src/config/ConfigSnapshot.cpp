@@ -39,9 +39,19 @@ std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& docume
         // Iterating a value of any type yields the list's entries: an array's
         // elements, an object's values in key order, nothing for null, and a
         // single string, number or boolean itself.
+        CompiledList& list = snapshot->lists[index];
+        std::size_t entries = 0;
+        std::size_t textBytes = 0;
         for (const nlohmann::json& entry : *member) {
             if (entry.is_string()) {
-                snapshot->lists[index].Add(entry.get_ref<const std::string&>());
+                ++entries;
+                textBytes += entry.get_ref<const std::string&>().size();
+            }
+        }
+        list.Reserve(entries, textBytes);
+        for (const nlohmann::json& entry : *member) {
+            if (entry.is_string()) {
+                list.Add(entry.get_ref<const std::string&>());
             }
         }
     }

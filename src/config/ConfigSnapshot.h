@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/CompiledList.h"
 #include "config/ConfigList.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -8,29 +9,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-
-// One configured list, compiled for look-up: each string entry with how many
-// times it occurs. Entries of any other type can never match, so they are not kept.
-class CompiledList {
-public:
-    void Add(std::string_view entry) { ++counts[std::string(entry)]; }
-    // How many entries of the list match `path`.
-    int CountMatches(std::string_view path) const
-    {
-        auto found = counts.find(path);
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool IsEmpty() const { return counts.empty(); }
-
-private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-    };
-    std::unordered_map<std::string, int, TextHash, std::equal_to<>> counts;
-};
 
 // A config document as the hooks read it: compiled once when it is read, never
 // changed afterwards, and replaced whole by the next read that succeeds.
