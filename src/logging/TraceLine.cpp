@@ -2,9 +2,12 @@
 
 #include "logging/PluginLogger.h"
 
+#include <utility>
+
 void WriteTraceLine(fmt::format_string<std::string_view> format, std::string_view narrowPath)
 {
     if (const auto& logger = GetPluginLogger().logger) {
-        logger->info(fmt::vformat(format, fmt::make_format_args(narrowPath)));
+        // Formatted straight into the logger's own buffer: no text of our own.
+        logger->info(format, std::move(narrowPath));
     }
 }
