@@ -35,7 +35,8 @@ public:
     bool IsComparable() const { return comparable; }
 
 private:
-    std::array<char, 256> inlineChars{};
+    // Left unfilled: only the characters written are ever read.
+    std::array<char, 256> inlineChars;
     std::string spilled;
     char* chars = inlineChars.data();
     std::size_t length = 0;
