@@ -19,10 +19,10 @@ UPrimalInventoryComponent* OwnerInventoryOf(UPrimalItem* item)
 }
 
 // One new item of the used item's class in the inventory that holds it.
-void AddCopy(UPrimalItem* item)
+void AddCopy(UPrimalItem* item, UClass* uClass)
 {
     UPrimalInventoryComponent* inventory = OwnerInventoryOf(item);
-    const TSubclassOf<UPrimalItem> itemClass{ClassOf(item)};
+    const TSubclassOf<UPrimalItem> itemClass{uClass};
     GetHostFunctions().addNewItem(itemClass, inventory, false, false, 0.0f, true, 1, false, 0.0f, false,
                                   TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
 }
@@ -34,11 +34,11 @@ bool AddCopiesIfReusable(UPrimalItem* item)
         return true;
     }
     NarrowText path;
-    BuildNarrowObjectPath(item, path);
+    UClass* itemClass = BuildNarrowObjectPath(item, path);
     // A path listed twice adds two items.
     const int copies = config.TraceAndCount("CI: {}", path);
     for (int copy = 0; copy < copies; ++copy) {
-        AddCopy(item);
+        AddCopy(item, itemClass);
     }
     return true;
 }

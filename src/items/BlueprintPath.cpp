@@ -45,12 +45,6 @@ char NarrowUnit(TCHAR unit) { return static_cast<std::uint32_t>(unit) <= 127 ? s
 
 } // namespace
 
-UClass* ClassOf(const void* object)
-{
-    UClass** field = HostField<UClass*>(object, HostNames::kClassPrivate);
-    return field != nullptr ? *field : nullptr;
-}
-
 void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
 {
     if (uClass == nullptr) {
@@ -79,7 +73,7 @@ void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
     out.SetLength(end);
 }
 
-void BuildNarrowObjectPath(const void* object, NarrowText& out)
+UClass* BuildNarrowObjectPath(const void* object, NarrowText& out)
 {
     UClass** classField = HostField<UClass*>(object, HostNames::kClassPrivate);
     if (classField == nullptr) {
@@ -87,7 +81,8 @@ void BuildNarrowObjectPath(const void* object, NarrowText& out)
         // empty path, which an empty entry would then match: compare nothing.
         out.Reset(0);
         out.MarkNotComparable();
-        return;
+        return nullptr;
     }
     BuildNarrowClassPath(*classField, out);
+    return *classField;
 }

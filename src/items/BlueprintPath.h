@@ -12,10 +12,8 @@
 // Builds the 8-bit blueprint path of `uClass` straight into `out`, with no host
 // allocation beyond the host's own path name.
 void BuildNarrowClassPath(UClass* uClass, NarrowText& out);
-// The same for the class of `object`, which must not be null. When the host does
-// not know the class field at all, `out` is empty and not comparable.
-void BuildNarrowObjectPath(const void* object, NarrowText& out);
+// The same for the class of `object`, which must not be null, and returns that
+// class. When the host does not know the class field at all, `out` is empty and
+// not comparable, and the class is null.
+UClass* BuildNarrowObjectPath(const void* object, NarrowText& out);
 
-// The class of `object`, read from its "UObjectBase.ClassPrivate" field; null
-// when the host does not know that field.
-UClass* ClassOf(const void* object);
