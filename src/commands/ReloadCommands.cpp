@@ -4,6 +4,7 @@
 #include "host/HostFunctions.h"
 #include "AsaApi/HostNames.h"
 #include "commands/OwnLibraryPath.h"
+#include "logging/BoundedText.h"
 #include "logging/PluginLogger.h"
 
 #include <exception>
@@ -15,7 +16,7 @@ constexpr FLinearColor kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 void LogReloadFailure(const std::exception& error)
 {
-    GetPluginLogger().logger->error("Failed to read config! {}", error.what());
+    GetPluginLogger().logger->error("Failed to read config! {}", BoundedText(error.what()));
 }
 
 } // namespace

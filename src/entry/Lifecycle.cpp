@@ -6,6 +6,7 @@
 #include "AsaApi/AsaApi.h"
 #include "host/HostFunctions.h"
 #include "identity/PluginIdentity.h"
+#include "logging/BoundedText.h"
 #include "logging/PluginLogger.h"
 
 #include <exception>
@@ -41,7 +42,7 @@ void Load()
     try {
         ReadConfig();
     } catch (const std::exception& error) {
-        holder.logger->error(error.what());
+        holder.logger->error(BoundedText(error.what()));
         throw;
     }
 
