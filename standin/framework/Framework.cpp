@@ -2,6 +2,7 @@
 #include "CommandRegistry.h"
 #include "GameWorld.h"
 #include "HookRegistry.h"
+#include "HostAddresses.h"
 #include "Journal.h"
 #include "JournalSink.h"
 #include "Standin.h"
@@ -11,9 +12,6 @@
 #include <filesystem>
 
 namespace Standin {
-
-void ForgetNoHostNames();
-
 namespace {
 
 struct Messenger : AsaApi::IPluginMessenger {

@@ -1,4 +1,6 @@
 // The framework's lookup of host functions and fields by name.
+#include "HostAddresses.h"
+
 #include "GameWorld.h"
 #include "HostMemory.h"
 #include "Journal.h"
