@@ -3,6 +3,7 @@
 #include "GameWorld.h"
 #include "HookRegistry.h"
 #include "HostAddresses.h"
+#include "HostCallFailures.h"
 #include "Journal.h"
 #include "JournalSink.h"
 #include "Standin.h"
@@ -78,6 +79,7 @@ void Reset()
     auto sink = std::make_shared<JournalSink>();
     state.sinks.assign({sink});
     ForgetNoHostNames();
+    FailNoHostCalls();
 }
 
 } // namespace Standin

@@ -2,6 +2,7 @@
 #include "HostAddresses.h"
 
 #include "GameWorld.h"
+#include "HostCallFailures.h"
 #include "HostMemory.h"
 #include "Journal.h"
 #include "RconConnection.h"
@@ -130,6 +131,8 @@ const std::unordered_map<std::string, Field>& HostFields()
 
 } // namespace
 
+bool IsHostField(const std::string& name) { return HostFields().count(name) > 0; }
+
 void ForgetHostName(const std::string& name) { ForgottenNames().insert(name); }
 
 void ForgetNoHostNames() { ForgottenNames().clear(); }
@@ -148,7 +151,7 @@ void* AsaApi::GetAddress(const std::string& name)
 
 void* AsaApi::GetAddress(const void* object, const std::string& name)
 {
-    if (object == nullptr || Standin::ForgottenNames().count(name) > 0) {
+    if (object == nullptr || Standin::ForgottenNames().count(name) > 0 || Standin::HostCallFails(name)) {
         return nullptr;
     }
     const auto& fields = Standin::HostFields();
