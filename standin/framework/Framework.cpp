@@ -2,6 +2,8 @@
 #include "CommandRegistry.h"
 #include "GameWorld.h"
 #include "HookRegistry.h"
+#include "HostAddresses.h"
+#include "HostCallFailures.h"
 #include "Journal.h"
 #include "JournalSink.h"
 #include "Standin.h"
@@ -11,9 +13,6 @@
 #include <filesystem>
 
 namespace Standin {
-
-void ForgetNoHostNames();
-
 namespace {
 
 struct Messenger : AsaApi::IPluginMessenger {
@@ -80,6 +79,7 @@ void Reset()
     auto sink = std::make_shared<JournalSink>();
     state.sinks.assign({sink});
     ForgetNoHostNames();
+    FailNoHostCalls();
 }
 
 } // namespace Standin

@@ -1,5 +1,8 @@
 // The framework's lookup of host functions and fields by name.
+#include "HostAddresses.h"
+
 #include "GameWorld.h"
+#include "HostCallFailures.h"
 #include "HostMemory.h"
 #include "Journal.h"
 #include "RconConnection.h"
@@ -128,6 +131,8 @@ const std::unordered_map<std::string, Field>& HostFields()
 
 } // namespace
 
+bool IsHostField(const std::string& name) { return HostFields().count(name) > 0; }
+
 void ForgetHostName(const std::string& name) { ForgottenNames().insert(name); }
 
 void ForgetNoHostNames() { ForgottenNames().clear(); }
@@ -146,7 +151,7 @@ void* AsaApi::GetAddress(const std::string& name)
 
 void* AsaApi::GetAddress(const void* object, const std::string& name)
 {
-    if (object == nullptr || Standin::ForgottenNames().count(name) > 0) {
+    if (object == nullptr || Standin::ForgottenNames().count(name) > 0 || Standin::HostCallFails(name)) {
         return nullptr;
     }
     const auto& fields = Standin::HostFields();

@@ -1,9 +1,12 @@
 #include "HostMemory.h"
 
+#include "HostCallFailures.h"
 #include "Standin.h"
+#include "AsaApi/HostNames.h"
 
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <unordered_set>
 
 namespace Standin {
@@ -21,9 +24,7 @@ Blocks& TheBlocks()
     return blocks;
 }
 
-} // namespace
-
-void* HostMemory::Malloc(std::uint64_t bytes, std::uint32_t /*alignment*/)
+void* Allocate(std::uint64_t bytes)
 {
     void* block = std::malloc(bytes == 0 ? 1 : bytes);
     if (block == nullptr) {
@@ -35,10 +36,24 @@ void* HostMemory::Malloc(std::uint64_t bytes, std::uint32_t /*alignment*/)
     return block;
 }
 
-void* HostMemory::Realloc(void* block, std::uint64_t bytes, std::uint32_t alignment)
+} // namespace
+
+void* HostMemory::Malloc(std::uint64_t bytes, std::uint32_t /*alignment*/)
 {
+    if (HostCallFails(HostNames::kMalloc)) {
+        throw std::bad_alloc();
+    }
+    return Allocate(bytes);
+}
+
+void* HostMemory::Realloc(void* block, std::uint64_t bytes, std::uint32_t /*alignment*/)
+{
+    // Before anything is touched, so the block stays the caller's.
+    if (HostCallFails(HostNames::kRealloc)) {
+        throw std::bad_alloc();
+    }
     if (block == nullptr) {
-        return Malloc(bytes, alignment);
+        return Allocate(bytes);
     }
     Blocks& blocks = TheBlocks();
     std::lock_guard lock(blocks.mutex);

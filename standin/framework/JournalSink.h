@@ -12,7 +12,12 @@ namespace Standin {
 // in the journal. It can be told to fail, as a full disk would make it.
 class ASAAPI_API JournalSink : public spdlog::sinks::base_sink<std::mutex> {
 public:
-    void SetFailing(bool failing) { fail = failing; }
+    // Under the sink's lock, as a logging thread reads the flag under it.
+    void SetFailing(bool failing)
+    {
+        std::lock_guard lock(mutex_);
+        fail = failing;
+    }
 
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override;

@@ -26,6 +26,20 @@ ASAAPI_API void SetCurrentDir(const std::string& directory);
 // Makes the host forget a function or field name, as a game update may do.
 ASAAPI_API void ForgetHostName(const std::string& name);
 
+// Makes every later call of the host call `name` fail, until StopFailingHostCall
+// or Reset, as a real host's may:
+//  - "FMemory.Malloc(...)" or "FMemory.Realloc(...)" throws std::bad_alloc, the
+//    way an allocation failure surfaces in C++; that includes the framework's
+//    FString code allocating on the plug-in's behalf, as in the text that
+//    "UObjectBaseUtility.GetPathName" fills in. A failed Realloc keeps its block.
+//  - a field, "Class.Field", is looked up as null for every object, as after
+//    ForgetHostName, but only until lifted.
+// Any other name throws std::invalid_argument: the other host functions either
+// cannot fail or fail only as the world says (no default object, a destroyed
+// inventory), which a test sets up in the world instead.
+ASAAPI_API void FailHostCall(const std::string& name);
+ASAAPI_API void StopFailingHostCall(const std::string& name);
+
 // Whether IApiUtils::GetPluginMessenger hands back a messenger (default) or none.
 ASAAPI_API void SetMessengerAvailable(bool available);
 
@@ -35,7 +49,8 @@ ASAAPI_API std::int64_t LiveHostBlocks();
 ASAAPI_API std::int64_t BadHostFrees();
 
 // Back to a fresh host: empty journal and world, no hooks or commands, every
-// name known, a messenger available. The allocator counts are kept.
+// name known and no call failing, a messenger available. The allocator counts
+// are kept.
 ASAAPI_API void Reset();
 
 } // namespace Standin
