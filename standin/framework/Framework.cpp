@@ -11,6 +11,8 @@
 #include "AsaApi/AsaApi.h"
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace Standin {
 namespace {
@@ -48,6 +50,7 @@ struct FrameworkState {
     ApiUtils apiUtils;
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<JournalSink>()};
     std::string currentDir = std::filesystem::current_path().string();
+    std::function<void()> currentDirAsked;
 };
 
 FrameworkState& State()
@@ -67,6 +70,8 @@ void SetCurrentDir(const std::string& directory) { State().currentDir = director
 
 void SetMessengerAvailable(bool available) { State().apiUtils.messengerAvailable = available; }
 
+void OnCurrentDirAsked(std::function<void()> callback) { State().currentDirAsked = std::move(callback); }
+
 void Reset()
 {
     FrameworkState& state = State();
@@ -76,6 +81,7 @@ void Reset()
     state.journal.Clear();
     state.journal.SetListener(nullptr);
     state.apiUtils.messengerAvailable = true;
+    state.currentDirAsked = nullptr;
     auto sink = std::make_shared<JournalSink>();
     state.sinks.assign({sink});
     ForgetNoHostNames();
@@ -88,4 +94,11 @@ AsaApi::IHooks& AsaApi::GetHooks() { return Standin::State().hooks; }
 AsaApi::ICommands& AsaApi::GetCommands() { return Standin::State().commands; }
 AsaApi::IApiUtils& AsaApi::GetApiUtils() { return Standin::State().apiUtils; }
 std::vector<spdlog::sink_ptr>& AsaApi::GetLogSinks() { return Standin::State().sinks; }
-std::string AsaApi::Tools::GetCurrentDir() { return Standin::State().currentDir; }
+std::string AsaApi::Tools::GetCurrentDir()
+{
+    Standin::FrameworkState& state = Standin::State();
+    if (state.currentDirAsked) {
+        state.currentDirAsked();
+    }
+    return state.currentDir;
+}

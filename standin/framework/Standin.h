@@ -3,6 +3,7 @@
 #include "AsaApi/HostExport.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Controls of the stand-in framework for tests and the stand-in server: the
@@ -22,6 +23,9 @@ ASAAPI_API CommandRegistry& GetCommandRegistry();
 
 // The directory that AsaApi::Tools::GetCurrentDir reports.
 ASAAPI_API void SetCurrentDir(const std::string& directory);
+// Runs `callback` on the asking thread each time AsaApi::Tools::GetCurrentDir is
+// asked, before it answers: a test can hold a reload there. Null for none.
+ASAAPI_API void OnCurrentDirAsked(std::function<void()> callback);
 
 // Makes the host forget a function or field name, as a game update may do.
 ASAAPI_API void ForgetHostName(const std::string& name);
