@@ -12,3 +12,13 @@ else()
     add_library(quillmoor_deps INTERFACE)
     target_link_libraries(quillmoor_deps INTERFACE nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt)
 endif()
+
+# UTF-8 and UTF-16 conversion (utfcpp), header-only everywhere. Only the code
+# that converts text links it; the framework's interface does not carry it.
+# 3.2 brings the string_view forms; Debian's package 3.2.3 reports itself 3.2.2.
+if(QUILLMOOR_HEADER_ONLY_DEPS)
+    add_library(utf8::cpp INTERFACE IMPORTED)
+    target_include_directories(utf8::cpp SYSTEM INTERFACE ${QUILLMOOR_HEADER_ONLY_INCLUDE}/utf8cpp)
+else()
+    find_package(utf8cpp 3.2 CONFIG REQUIRED)
+endif()

@@ -41,13 +41,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 
-# Debian ships nlohmann json, spdlog and fmt as headers for the host only; the
-# Windows build uses them header-only. The include directory holds just those
-# three, linked in from /usr/include, so no other Linux header can be found.
+# Debian ships nlohmann json, spdlog, fmt and utfcpp as headers for the host
+# only; the Windows build uses them header-only. The include directory holds
+# just those, linked in from /usr/include, so no other Linux header can be found.
 set(QUILLMOOR_HEADER_ONLY_DEPS ON)
 set(QUILLMOOR_HEADER_ONLY_INCLUDE "${CMAKE_BINARY_DIR}/header-only-deps")
 file(MAKE_DIRECTORY "${QUILLMOOR_HEADER_ONLY_INCLUDE}")
-foreach(library nlohmann spdlog fmt)
+foreach(library nlohmann spdlog fmt utf8cpp)
     if(NOT EXISTS "/usr/include/${library}")
         message(FATAL_ERROR "/usr/include/${library} is missing: run scripts/setup.sh")
     endif()

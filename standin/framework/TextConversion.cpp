@@ -1,33 +1,44 @@
 #include "TextConversion.h"
 
+#include <utf8.h>
+
+#include <string_view>
+
 namespace Standin {
+
+namespace {
+
+bool IsLeadSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsTrailSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Where the first surrogate without its partner is, or npos. utfcpp throws on
+// one and cannot say where it was, so the text is cut up around them first.
+std::size_t FirstUnpairedSurrogate(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsLeadSurrogate(text[i]) && i + 1 < text.size() && IsTrailSurrogate(text[i + 1])) {
+            ++i;
+        } else if (IsLeadSurrogate(text[i]) || IsTrailSurrogate(text[i])) {
+            return i;
+        }
+    }
+    return std::u16string_view::npos;
+}
+
+} // namespace
 
 std::string ToUtf8(const std::u16string& text)
 {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t code = text[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (code >= 0xD800 && code <= 0xDFFF) {
-            code = 0xFFFD;
+    std::u16string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t unpaired = FirstUnpairedSurrogate(rest);
+        out += utf8::utf16to8(rest.substr(0, unpaired));
+        if (unpaired == std::u16string_view::npos) {
+            break;
         }
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        utf8::append(U'\uFFFD', out);
+        rest.remove_prefix(unpaired + 1);
     }
     return out;
 }
@@ -44,41 +55,28 @@ std::string ToUtf8(const FString& text)
     return ToUtf8(wide);
 }
 
-std::u16string ToUtf16(const std::string& utf8)
+std::u16string ToUtf16(const std::string& text)
 {
     std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto byte = static_cast<unsigned char>(utf8[i]);
-        char32_t code = 0xFFFD;
-        std::size_t length = 1;
-        if (byte < 0x80) {
-            code = byte;
-        } else if ((byte >> 5) == 0x6 && i + 1 < utf8.size()) {
-            code = ((byte & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
-            length = 2;
-        } else if ((byte >> 4) == 0xE && i + 2 < utf8.size()) {
-            code = ((byte & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
-            length = 3;
-        } else if ((byte >> 3) == 0x1E && i + 3 < utf8.size()) {
-            code = ((byte & 0x07) << 18) | ((utf8[i + 1] & 0x3F) << 12) | ((utf8[i + 2] & 0x3F) << 6) |
-                   (utf8[i + 3] & 0x3F);
-            length = 4;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t invalid = utf8::find_invalid(rest);
+        out += utf8::utf8to16(rest.substr(0, invalid));
+        if (invalid == std::string_view::npos) {
+            break;
         }
-        i += length;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(code);
-        }
+        // One mark, then the very next byte is read afresh, so each byte of a
+        // broken sequence gets a mark of its own (utf8::replace_invalid would
+        // give one for the whole sequence).
+        out += u'\uFFFD';
+        rest.remove_prefix(invalid + 1);
     }
     return out;
 }
 
-FString MakeFString(const std::string& utf8)
+FString MakeFString(const std::string& text)
 {
-    std::u16string wide = ToUtf16(utf8);
+    std::u16string wide = ToUtf16(text);
     std::basic_string<TCHAR> host(wide.begin(), wide.end());
     return FString(host.c_str());
 }
