@@ -1,11 +1,12 @@
 // The play-scenario program as a user runs it: exit status 2 and one message
 // per bad file, nothing played when any file is bad, 1 when there is no plug-in.
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -29,28 +30,15 @@ std::string ReadAll(const std::filesystem::path& path)
 
 class PlayScenarioProgram : public ::testing::Test {
 protected:
-    PlayScenarioProgram()
-    {
-        std::random_device random;
-        root = std::filesystem::temp_directory_path() / ("play-scenario-test-" + std::to_string(random()));
-        std::filesystem::create_directories(root);
-    }
-    ~PlayScenarioProgram() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     std::string Write(const std::string& name, const std::string& text) const
     {
-        std::ofstream(root / name, std::ios::binary) << text;
-        return (root / name).string();
+        return folder.Write(name, text).string();
     }
 
     // Runs play-scenario with `arguments` (already quoted where needed).
     ProgramRun Play(const std::string& arguments) const
     {
-        const std::filesystem::path errors = root / "stderr.txt";
+        const std::filesystem::path errors = folder.Path() / "stderr.txt";
         const std::string command = std::string(PLAY_SCENARIO_PATH) + " " + arguments + " 2>" + errors.string();
         ProgramRun run;
         FILE* pipe = popen(command.c_str(), "r");
@@ -69,7 +57,7 @@ protected:
         return run;
     }
 
-    std::filesystem::path root;
+    TemporaryFolder folder{"play-scenario-test"};
 };
 
 const char* kGoodScenario = R"({"config": {}, "steps": [{"do": "attach"}]})";
@@ -88,7 +76,7 @@ TEST_F(PlayScenarioProgram, OneBadFileAmongGoodOnesPlaysNothingAndReportsEachBad
 {
     const std::string good = Write("good.scenario.json", kGoodScenario);
     const std::string notJson = Write("broken.scenario.json", "{\"steps\": [");
-    const std::string missing = (root / "missing.scenario.json").string();
+    const std::string missing = (folder.Path() / "missing.scenario.json").string();
     const ProgramRun run = Play(good + " " + notJson + " " + missing);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "") << "nothing is played when any file is bad";
@@ -99,7 +87,7 @@ TEST_F(PlayScenarioProgram, OneBadFileAmongGoodOnesPlaysNothingAndReportsEachBad
 TEST_F(PlayScenarioProgram, MissingPluginLibraryExitsWith1)
 {
     const std::string good = Write("good.scenario.json", kGoodScenario);
-    const ProgramRun run = Play("--plugin " + (root / "none.so").string() + " " + good);
+    const ProgramRun run = Play("--plugin " + (folder.Path() / "none.so").string() + " " + good);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no plug-in library at"), std::string::npos) << run.err;
 }
