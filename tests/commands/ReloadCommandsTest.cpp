@@ -2,6 +2,7 @@
 // stand-in framework's command registry with the real plug-in attached.
 #include "support/AttachedPlugin.h"
 #include "support/Events.h"
+#include "support/JsonErrorText.h"
 
 #include "CommandRegistry.h"
 #include "GameWorld.h"
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <sstream>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -33,19 +33,6 @@ const std::string kNothingListed = R"({"Debug": false, "ReusableTools": []})";
 const std::string kBrokenAfterTheList = R"({"ReusableTools": [], "Debug": tru)";
 const std::string kReloaded = "Reloaded Config!";
 constexpr std::int32_t kExecCommand = 2;
-
-// What the JSON library itself says about `text`, read as config.json is read.
-std::string ParseErrorOf(const std::string& text)
-{
-    std::istringstream stream(text);
-    json value;
-    try {
-        stream >> value;
-    } catch (const json::exception& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 json GreenMessageTo(const std::string& player, const std::string& text)
 {
@@ -196,8 +183,8 @@ TEST_P(ReloadFailure, RconLogsTheFailureAnswersEmptyAndKeepsThePreviousDocument)
 INSTANTIATE_TEST_SUITE_P(
     Failures, ReloadFailure,
     ::testing::Values(FailedReload{"MissingFile", std::nullopt, "Can't open config.json"},
-                      FailedReload{"SyntaxError", kBrokenAfterTheList, ParseErrorOf(kBrokenAfterTheList)},
-                      FailedReload{"EmptyFile", "", ParseErrorOf("")}),
+                      FailedReload{"SyntaxError", kBrokenAfterTheList, JsonErrorText::OfParsing(kBrokenAfterTheList)},
+                      FailedReload{"EmptyFile", "", JsonErrorText::OfParsing("")}),
     CaseName);
 
 TEST_F(ReloadCommand, ConsoleCommandWithoutAPlayerDoesNothingAtAll)

@@ -1,4 +1,5 @@
 // Reading config.json into the document the hooks consult.
+#include "support/JsonErrorText.h"
 #include "support/PluginFolder.h"
 
 #include "Standin.h"
@@ -10,24 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <sstream>
 
 namespace {
 
 const std::string kPick = "Blueprint'/Game/Tools/Pick.Pick'";
-
-// What the JSON library itself says about `text`, read the way config.json is.
-std::string LibraryErrorFor(const std::string& text)
-{
-    std::istringstream stream(text);
-    nlohmann::json value;
-    try {
-        stream >> value;
-    } catch (const nlohmann::json::exception& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 class ConfigRead : public ::testing::Test {
 protected:
@@ -95,7 +82,8 @@ TEST_F(ConfigRead, EveryFailureIsThrownWithItsOwnTextAndLeavesThePreviousDocumen
         } else {
             folder.RemoveConfig();
         }
-        const std::string expected = failure.content ? LibraryErrorFor(*failure.content) : "Can't open config.json";
+        const std::string expected =
+            failure.content ? JsonErrorText::OfParsing(*failure.content) : "Can't open config.json";
         EXPECT_EQ(Read(), expected);
         // Nothing of a failed read is in force, not even the members read before
         // a syntax error.

@@ -1,12 +1,11 @@
 // Attaching and detaching the plug-in library in the stand-in host.
 #include "support/AttachedPlugin.h"
 #include "support/Events.h"
+#include "support/JsonErrorText.h"
 #include "support/Registrations.h"
 
 #include "Journal.h"
 #include "Standin.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 
@@ -14,16 +13,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-std::string ParseErrorOf(const std::string& text)
-{
-    try {
-        const nlohmann::json parsed = nlohmann::json::parse(text);
-        return "no error: " + std::string(parsed.type_name());
-    } catch (const nlohmann::json::parse_error& error) {
-        return error.what();
-    }
-}
 
 // The text of the exception that leaves the attach notification.
 std::string AttachFailure(const std::function<void()>& attach)
@@ -68,7 +57,7 @@ TEST_F(Lifecycle, InvalidJsonLogsTheLibrarysOwnTextAndRegistersNothing)
 {
     const std::string broken = R"({"Debug": true,, "ReusableTools": []})";
     folder.WriteConfig(broken);
-    const std::string expected = ParseErrorOf(broken);
+    const std::string expected = JsonErrorText::OfParsing(broken);
 
     EXPECT_EQ(AttachFailure([&] { Attach(); }), expected);
     EXPECT_THAT(Events::LogLines(), ElementsAre("error: " + expected));

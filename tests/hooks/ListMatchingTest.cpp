@@ -5,6 +5,7 @@
 #include "support/HookFixture.h"
 
 #include "support/Events.h"
+#include "support/JsonErrorText.h"
 
 #include "GameWorld.h"
 #include "Journal.h"
@@ -164,17 +165,6 @@ TEST_F(ListMatchingTest, AReloadedListActsFromTheNextCall)
     EXPECT_THAT(Events::LogLines(), ElementsAre("info: CI: " + kTonicPath));
 }
 
-// The JSON library's own text for reading Debug from `document`.
-std::string DebugLookupFailure(const json& document)
-{
-    try {
-        (void)document.value("Debug", false);
-    } catch (const json::exception& error) {
-        return error.what();
-    }
-    return "no failure";
-}
-
 struct BadDocument {
     std::string name;
     json document;
@@ -212,8 +202,8 @@ TEST_P(LookupFailure, GameFunctionsRunAndTheFailureIsWrittenOnce)
     objects.UseEach();
     objects.UseEach();
 
-    const std::string failure = DebugLookupFailure(GetParam().document);
-    ASSERT_NE(failure, "no failure");
+    const std::string failure = JsonErrorText::OfDebugLookup(GetParam().document);
+    ASSERT_NE(failure, JsonErrorText::kNoError);
     EXPECT_THAT(Events::LogLines(), ElementsAre("error: " + failure));
     EXPECT_EQ(Seen().front(), Expect::Error(failure).dump()) << "written before the first call goes on";
     const std::vector<json> once = EveryHookWorld::UnchangedCalls();
@@ -228,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, LookupFailure, ::testing::ValuesIn(kBadDocum
 TEST_F(LookupFailure, EachDocumentReadReportsItsOwnFailureOnce)
 {
     const json document = {{"Debug", "yes"}};
-    const std::string failure = "error: " + DebugLookupFailure(document);
+    const std::string failure = "error: " + JsonErrorText::OfDebugLookup(document);
     AttachWith(document);
     objects.UseEach();
     EXPECT_THAT(Events::LogLines(), ElementsAre(failure));
@@ -249,7 +239,7 @@ TEST_F(LookupFailure, ABadDebugLeavesTheListsWorking)
     config["Debug"] = "yes";
     AttachWith(config);
     objects.UseEach();
-    std::vector<json> expected = {Expect::Error(DebugLookupFailure(config))};
+    std::vector<json> expected = {Expect::Error(JsonErrorText::OfDebugLookup(config))};
     const std::vector<json> listed = EveryHookWorld::ListedSequence();
     expected.insert(expected.end(), listed.begin(), listed.end());
     EXPECT_EQ(Seen(), Dumped(expected));

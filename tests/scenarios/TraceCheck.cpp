@@ -10,20 +10,25 @@
 // --write the (single) expected file is rewritten from the trace instead: read
 // every line of it before committing it.
 #include "TraceDiff.h"
+#include "support/ChildProcess.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: only a hung player ever reaches it, and then it is killed.
+constexpr auto kPlayTime = 300s;
 
 struct Options {
     std::string player;
@@ -59,32 +64,28 @@ std::vector<std::string> NormalisedLines(std::istream& input)
     return lines;
 }
 
-std::string Quoted(const std::string& text) { return "'" + std::regex_replace(text, std::regex("'"), "'\\''") + "'"; }
-
 // Runs the player and returns its trace; false when it did not exit with 0.
 bool Play(const Options& options, std::vector<std::string>& trace)
 {
-    std::string command = Quoted(options.player) + " --trace";
-    for (const auto& scenario : options.scenarios) {
-        command += " " + Quoted(scenario);
-    }
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        std::cerr << "trace-check: cannot run " << command << '\n';
+    std::vector<std::string> argv = {options.player, "--trace"};
+    argv.insert(argv.end(), options.scenarios.begin(), options.scenarios.end());
+    std::optional<int> status;
+    std::string output;
+    try {
+        ChildProcess player(argv);
+        player.CloseInput();
+        status = player.WaitForExit(kPlayTime);
+        output = player.Output();
+        std::cerr << player.Errors();
+    } catch (const std::exception& error) {
+        std::cerr << "trace-check: " << error.what() << '\n';
         return false;
     }
-    std::string output;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, count);
-    }
-    const int status = pclose(pipe);
     std::istringstream lines(output);
     trace = NormalisedLines(lines);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::cerr << "trace-check: " << command << " exited with status "
-                  << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << '\n';
+    if (status != 0) {
+        std::cerr << "trace-check: " << options.player << " "
+                  << (status ? "exited with status " + std::to_string(*status) : std::string("was killed")) << '\n';
         return false;
     }
     return true;

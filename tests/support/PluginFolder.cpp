@@ -1,30 +1,18 @@
 #include "support/PluginFolder.h"
 
-#include <fstream>
-#include <random>
+namespace {
 
-PluginFolder::PluginFolder()
+const std::filesystem::path kConfigFile = std::filesystem::path("ArkApi") / "Plugins" / "Quillmoor" / "config.json";
+
+} // namespace
+
+PluginFolder::PluginFolder() : folder("quillmoor-test")
 {
-    std::random_device random;
-    root = std::filesystem::temp_directory_path() / ("quillmoor-test-" + std::to_string(random()));
-    std::filesystem::create_directories(root / "ArkApi" / "Plugins" / "Quillmoor");
+    std::filesystem::create_directories(ConfigPath().parent_path());
 }
 
-PluginFolder::~PluginFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-}
+std::filesystem::path PluginFolder::ConfigPath() const { return Root() / kConfigFile; }
 
-std::filesystem::path PluginFolder::ConfigPath() const
-{
-    return root / "ArkApi" / "Plugins" / "Quillmoor" / "config.json";
-}
-
-void PluginFolder::WriteConfig(const std::string& text) const
-{
-    std::ofstream file(ConfigPath(), std::ios::binary | std::ios::trunc);
-    file << text;
-}
+void PluginFolder::WriteConfig(const std::string& text) const { folder.Write(kConfigFile, text); }
 
 void PluginFolder::RemoveConfig() const { std::filesystem::remove(ConfigPath()); }

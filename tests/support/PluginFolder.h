@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TemporaryFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -8,15 +10,12 @@
 class PluginFolder {
 public:
     PluginFolder();
-    ~PluginFolder();
-    PluginFolder(const PluginFolder&) = delete;
-    PluginFolder& operator=(const PluginFolder&) = delete;
 
-    const std::filesystem::path& Root() const { return root; }
+    const std::filesystem::path& Root() const { return folder.Path(); }
     std::filesystem::path ConfigPath() const;
     void WriteConfig(const std::string& text) const;
     void RemoveConfig() const;
 
 private:
-    std::filesystem::path root;
+    TemporaryFolder folder;
 };

@@ -3,8 +3,10 @@
 // loader delivers DllMain's attach and detach.
 #include "BuiltPlugin.h"
 #include "support/Events.h"
-#include "support/Registrations.h"
+#include "support/EveryHookWorld.h"
 #include "support/PluginFolder.h"
+#include "support/Registrations.h"
+#include "support/SeenEvents.h"
 
 #include "CommandRegistry.h"
 #include "GameWorld.h"
@@ -12,14 +14,12 @@
 #include "PluginLoader.h"
 #include "Standin.h"
 #include "AsaApi/AsaApi.h"
-#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/logger.h>
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,34 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kEveryListConfig = R"({
-    "Debug": false,
-    "ReusableConsumables": ["Blueprint'/Game/Items/Tonic.Tonic'"],
-    "ReusableWeapons": ["Blueprint'/Game/Weapons/WeapRifle.WeapRifle'"],
-    "RestrictedRemoveAmmo": ["Blueprint'/Game/Ammo/Bullet.Bullet'"],
-    "ReusableTools": ["Blueprint'/Game/Tools/Pick.Pick'"]
-})";
-
-// The game's calls and field changes since the journal was last cleared.
-std::vector<nlohmann::json> CallsAndFields()
+// A config.json that lists each object of EveryHookWorld, with Debug off.
+std::string EveryListConfig()
 {
-    std::vector<nlohmann::json> seen;
-    for (const auto& event : Standin::GetJournal().Events()) {
-        if (event.at("event") == "call" || event.at("event") == "field") {
-            seen.push_back(event);
-        }
-    }
-    return seen;
-}
-
-nlohmann::json Call(const std::string& function, nlohmann::json args)
-{
-    return {{"event", "call"}, {"function", function}, {"args", std::move(args)}};
-}
-
-nlohmann::json Field(const std::string& object, const std::string& field, nlohmann::json value)
-{
-    return {{"event", "field"}, {"object", object}, {"field", field}, {"value", std::move(value)}};
+    nlohmann::json config = EveryHookWorld::ListingEach();
+    config["Debug"] = false;
+    return config.dump();
 }
 
 class WindowsPlugin : public ::testing::Test {
@@ -98,7 +76,7 @@ protected:
 TEST_F(WindowsPlugin, AttachRegistersInOrderAndFreeLibraryRemovesInTheSameOrder)
 {
     const std::int64_t liveBefore = Standin::LiveHostBlocks();
-    folder.WriteConfig(kEveryListConfig);
+    folder.WriteConfig(EveryListConfig());
 
     Attach();
     EXPECT_TRUE(BuiltPlugin::IsLoaded());
@@ -133,53 +111,16 @@ TEST_F(WindowsPlugin, TheFrameworksSinksStillFormatAfterThePluginIsFreed)
     EXPECT_NE(line.find(" [AsaApi][info] after the plug-in"), std::string::npos) << line;
 }
 
+// The world and expectations of the Linux hook tests, met through the DLL.
 TEST_F(WindowsPlugin, EachHookChangesWhatTheGameDoesWithAListedItem)
 {
-    Standin::GameWorld& world = Standin::GetWorld();
-    auto& backpack = world.AddInventory("backpack");
-    auto& tonic = world.AddItem("tonic", &world.AddClass("Tonic", u"/Game/Items/Tonic.Default__Tonic_C"), &backpack);
-    auto& bullet = world.AddClass("Bullet", u"/Game/Ammo/Bullet.Default__Bullet_C");
-    auto& rifleClass = world.AddWeaponClass("WeapRifle", u"/Game/Weapons/WeapRifle.Default__WeapRifle_C", &bullet);
-    auto& rifleItem = world.AddItem(
-        "rifleItem", &world.AddClass("PrimalItem_Rifle", u"/Game/Weapons/PrimalItem_Rifle.Default__PrimalItem_Rifle_C"),
-        &backpack, &rifleClass, 10);
-    auto& rifle = world.AddWeapon("rifle", &rifleClass, &rifleItem, 30);
-    auto& pick = world.AddItem("pick", &world.AddClass("Pick", u"/Game/Tools/Pick.Default__Pick_C"), &backpack);
-    folder.WriteConfig(kEveryListConfig);
+    EveryHookWorld objects;
+    folder.WriteConfig(EveryListConfig());
     Attach();
+    Standin::GetJournal().Clear();
 
-    struct HookCase {
-        std::string hook;
-        std::function<void()> use;
-        std::vector<nlohmann::json> expected;
-    };
-    const std::vector<HookCase> cases = {
-        {HostNames::kRemoveClipAmmo,
-         [&] { world.RemoveClipAmmo(&rifleItem, true); },
-         {Field("rifleItem", "UPrimalItem.WeaponClipAmmo", 0)}},
-        {HostNames::kUsed,
-         [&] { world.UseItem(&tonic, nullptr, 1); },
-         {[] {
-              nlohmann::json added = Call(HostNames::kAddNewItem, {"Tonic", "backpack", false, false, 0.0, true, 1,
-                                                                   false, 0.0, false, nullptr, 0.0, false, false, false});
-              added["result"] = "Tonic#2";
-              return added;
-          }(),
-          Call(HostNames::kUsed, {"tonic", nullptr, 1})}},
-        {HostNames::kConsumeAmmoItem,
-         [&] { world.ConsumeAmmo(&rifle, 2); },
-         {Field("rifle", "AShooterWeapon.CurrentAmmo", 999), Call(HostNames::kConsumeAmmoItem, {"rifle", 0})}},
-        {HostNames::kAddItemDurability,
-         [&] { world.AddDurability(&pick, -1.5f, false); },
-         {Call(HostNames::kAddItemDurability, {"pick", 0.0, false})}},
-    };
-    for (const HookCase& hookCase : cases) {
-        SCOPED_TRACE(hookCase.hook);
-        Standin::GetJournal().Clear();
-        hookCase.use();
-        EXPECT_EQ(CallsAndFields(), hookCase.expected);
-    }
-    EXPECT_TRUE(Events::LogLines().empty());
+    objects.UseEach();
+    EXPECT_EQ(Seen(), Dumped(EveryHookWorld::ListedSequence()));
 
     // The hooks ran on this thread, which lives on: nothing they left behind on
     // it may keep the library loaded.

@@ -1,49 +1,21 @@
 // Scenario files that cannot be played: each gets one clear error naming the
 // file, the place (world entry or step, with its kind) and the field.
+#include "support/TemporaryFolder.h"
+
 #include "ScenarioError.h"
 #include "ScenarioReader.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 namespace {
 
-// A directory of its own for the files of one test.
-class ScenarioDirectory {
-public:
-    ScenarioDirectory()
-    {
-        std::random_device random;
-        root = std::filesystem::temp_directory_path() / ("scenario-test-" + std::to_string(random()));
-        std::filesystem::create_directories(root);
-    }
-    ~ScenarioDirectory()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    ScenarioDirectory(const ScenarioDirectory&) = delete;
-    ScenarioDirectory& operator=(const ScenarioDirectory&) = delete;
-
-    std::filesystem::path Write(const std::string& name, const std::string& text) const
-    {
-        const std::filesystem::path path = root / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-private:
-    std::filesystem::path root;
-};
-
 // The error LoadScenario raises for `text`, or "no error".
 std::string ErrorFor(const std::string& text, std::string& fileName)
 {
-    const ScenarioDirectory directory;
+    const TemporaryFolder directory("scenario-test");
     const std::filesystem::path file = directory.Write("bad.scenario.json", text);
     fileName = file.string();
     try {

@@ -1,75 +1,48 @@
 // The play-scenario program as a user runs it: exit status 2 and one message
 // per bad file, nothing played when any file is bad, 1 when there is no plug-in.
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
+#include <chrono>
 #include <string>
-
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// Generous: only a hung program ever reaches it, and then it is killed.
+constexpr auto kPlayTime = 60s;
+
 struct ProgramRun {
-    int status = -1;
+    int status = -1; // -1: killed, by a signal or at the deadline
     std::string out;
     std::string err;
 };
 
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 class PlayScenarioProgram : public ::testing::Test {
 protected:
-    PlayScenarioProgram()
-    {
-        std::random_device random;
-        root = std::filesystem::temp_directory_path() / ("play-scenario-test-" + std::to_string(random()));
-        std::filesystem::create_directories(root);
-    }
-    ~PlayScenarioProgram() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     std::string Write(const std::string& name, const std::string& text) const
     {
-        std::ofstream(root / name, std::ios::binary) << text;
-        return (root / name).string();
+        return folder.Write(name, text).string();
     }
 
-    // Runs play-scenario with `arguments` (already quoted where needed).
-    ProgramRun Play(const std::string& arguments) const
+    ProgramRun Play(const std::vector<std::string>& arguments) const
     {
-        const std::filesystem::path errors = root / "stderr.txt";
-        const std::string command = std::string(PLAY_SCENARIO_PATH) + " " + arguments + " 2>" + errors.string();
+        std::vector<std::string> argv = {PLAY_SCENARIO_PATH};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        ChildProcess program(argv);
+        program.CloseInput();
         ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            ADD_FAILURE() << "cannot run " << command;
-            return run;
-        }
-        char buffer[4096];
-        std::size_t count = 0;
-        while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            run.out.append(buffer, count);
-        }
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadAll(errors);
+        run.status = program.WaitForExit(kPlayTime).value_or(-1);
+        run.out = program.Output();
+        run.err = program.Errors();
         return run;
     }
 
-    std::filesystem::path root;
+    TemporaryFolder folder{"play-scenario-test"};
 };
 
 const char* kGoodScenario = R"({"config": {}, "steps": [{"do": "attach"}]})";
@@ -77,7 +50,7 @@ const char* kGoodScenario = R"({"config": {}, "steps": [{"do": "attach"}]})";
 TEST_F(PlayScenarioProgram, BadFileExitsWith2NamingFileStepAndField)
 {
     const std::string bad = Write("bad.scenario.json", R"({"steps": [{"do": "attach"}, {"do": "use", "item": 5}]})");
-    const ProgramRun run = Play(bad);
+    const ProgramRun run = Play({bad});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "play-scenario: " + bad +
                            ": step 2 (use): field \"item\": expected a string or null, got an integer\n");
@@ -88,8 +61,8 @@ TEST_F(PlayScenarioProgram, OneBadFileAmongGoodOnesPlaysNothingAndReportsEachBad
 {
     const std::string good = Write("good.scenario.json", kGoodScenario);
     const std::string notJson = Write("broken.scenario.json", "{\"steps\": [");
-    const std::string missing = (root / "missing.scenario.json").string();
-    const ProgramRun run = Play(good + " " + notJson + " " + missing);
+    const std::string missing = (folder.Path() / "missing.scenario.json").string();
+    const ProgramRun run = Play({good, notJson, missing});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "") << "nothing is played when any file is bad";
     EXPECT_NE(run.err.find("play-scenario: " + notJson + ": not valid JSON: "), std::string::npos) << run.err;
@@ -99,20 +72,20 @@ TEST_F(PlayScenarioProgram, OneBadFileAmongGoodOnesPlaysNothingAndReportsEachBad
 TEST_F(PlayScenarioProgram, MissingPluginLibraryExitsWith1)
 {
     const std::string good = Write("good.scenario.json", kGoodScenario);
-    const ProgramRun run = Play("--plugin " + (root / "none.so").string() + " " + good);
+    const ProgramRun run = Play({"--plugin", (folder.Path() / "none.so").string(), good});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no plug-in library at"), std::string::npos) << run.err;
 }
 
 TEST_F(PlayScenarioProgram, UsageErrorsExitWith2)
 {
-    EXPECT_EQ(Play("").status, 2);
-    EXPECT_EQ(Play("--frobnicate " + Write("good.scenario.json", kGoodScenario)).status, 2);
+    EXPECT_EQ(Play({}).status, 2);
+    EXPECT_EQ(Play({"--frobnicate", Write("good.scenario.json", kGoodScenario)}).status, 2);
 }
 
 TEST_F(PlayScenarioProgram, ExampleStoryShowsEachBehaviour)
 {
-    const ProgramRun run = Play(std::string(EXAMPLES_DIR) + "/tour.scenario.json");
+    const ProgramRun run = Play({std::string(EXAMPLES_DIR) + "/tour.scenario.json"});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* sentence : {
              "the game creates a new Tonic in backpack",
