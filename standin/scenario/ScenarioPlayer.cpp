@@ -9,16 +9,12 @@
 #include "Standin.h"
 #include "TextConversion.h"
 #include "WorldBuilder.h"
+#include "WorldLookup.h"
+#include "AsaApi/Rcon.h"
 
 #include <exception>
 
 namespace {
-
-template <typename T>
-T* Lookup(const ObjectName& name)
-{
-    return name ? Standin::GetWorld().FindAs<T>(*name) : nullptr;
-}
 
 void Record(nlohmann::json event) { Standin::GetJournal().Record(std::move(event)); }
 
@@ -89,7 +85,7 @@ private:
         Standin::RconConnection connection{step.connection, nullptr};
         RCONPacket packet;
         packet.id = step.requestId;
-        packet.type = 2; // the RCON protocol's command type
+        packet.type = kRconExecCommand;
         packet.body = Standin::MakeFString(step.text);
         packet.length = static_cast<std::int32_t>(step.text.size() + 10);
         if (!Standin::GetCommandRegistry().ExecuteRcon(reinterpret_cast<RCONClientConnection*>(&connection),
