@@ -1,5 +1,6 @@
 #include "CommandRegistry.h"
 
+#include "CommandLine.h"
 #include "Journal.h"
 #include "Standin.h"
 #include "TextConversion.h"
@@ -15,16 +16,6 @@ std::string Folded(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-std::string FirstWord(const std::string& line)
-{
-    const auto start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) {
-        return {};
-    }
-    const auto end = line.find_first_of(" \t", start);
-    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 void RecordRegistry(const char* operation, const std::string& name, bool accepted)

@@ -54,36 +54,25 @@ struct ConfigText {
     std::string origin;
 };
 
-enum class StepKind {
-    Attach,
-    Detach,
-    Use,
-    ConsumeAmmo,
-    RemoveClipAmmo,
-    AddDurability,
-    Console,
-    Rcon,
-    ReplaceConfig,
-    DeleteConfig,
-};
+struct StepKind;
 
-// One step. Only the members that belong to its kind are set.
+// One step. Only the members that its kind reads are set.
 struct Step {
     int number = 0; // 1-based, as error messages and the story count
-    StepKind kind = StepKind::Attach;
+    const StepKind* kind = nullptr; // how it is read, played and shown (StepKind.h)
     std::string note;
 
-    ObjectName item;     // Use, RemoveClipAmmo, AddDurability
-    ObjectName other;    // Use: the second argument of the game's function
-    ObjectName weapon;   // ConsumeAmmo
-    ObjectName player;   // Console
-    std::int32_t value = 0;        // Use: the third argument; ConsumeAmmo: the amount
-    float durability = 0.0f;       // AddDurability: the amount
-    bool flag = false;             // RemoveClipAmmo, AddDurability
-    std::int32_t requestId = 0;    // Rcon
-    std::string connection;        // Rcon: the client's name
-    std::string text;              // Console, Rcon: the command line
-    ConfigText config;             // ReplaceConfig
+    ObjectName item;     // use, removeClipAmmo, addDurability
+    ObjectName other;    // use: the second argument of the game's function
+    ObjectName weapon;   // consumeAmmo
+    ObjectName player;   // console
+    std::int32_t value = 0;        // use: the third argument; consumeAmmo: the amount
+    float durability = 0.0f;       // addDurability: the amount
+    bool flag = false;             // removeClipAmmo, addDurability
+    std::int32_t requestId = 0;    // rcon
+    std::string connection;        // rcon: the client's name
+    std::string text;              // console, rcon: the command line
+    ConfigText config;             // replaceConfig
 };
 
 struct Scenario {
@@ -94,6 +83,3 @@ struct Scenario {
     std::optional<ConfigText> config;
     std::vector<Step> steps;
 };
-
-// The name a scenario file spells each step kind with.
-const char* StepKindName(StepKind kind);

@@ -4,6 +4,7 @@
 #include "ObjectFields.h"
 #include "ScenarioError.h"
 #include "ScenarioNames.h"
+#include "StepKinds.h"
 #include "StepReader.h"
 #include "WorldReader.h"
 
@@ -32,12 +33,12 @@ void CheckAttachOrder(const std::vector<Step>& steps, const std::string& file, c
 {
     int attachedAt = 0;
     for (const Step& step : steps) {
-        if (step.kind != StepKind::Attach && step.kind != StepKind::Detach) {
+        if (step.kind != &kAttachStep && step.kind != &kDetachStep) {
             continue;
         }
         const ObjectFields fields(values[static_cast<std::size_t>(step.number - 1)], file,
-                                  "step " + std::to_string(step.number) + " (" + StepKindName(step.kind) + ")");
-        if (step.kind == StepKind::Attach) {
+                                  "step " + std::to_string(step.number) + " (" + step.kind->name + ")");
+        if (step.kind == &kAttachStep) {
             if (attachedAt != 0) {
                 fields.Fail("do", "the plug-in is still attached from step " + std::to_string(attachedAt) +
                                       "; detach it first");

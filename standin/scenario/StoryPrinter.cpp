@@ -1,36 +1,14 @@
 #include "StoryPrinter.h"
 
+#include "StepKinds.h"
 #include "StorySentences.h"
 
-#include "GameWorld.h"
-#include "Standin.h"
 #include "AsaApi/HostNames.h"
-
-#include <sstream>
-
-namespace {
-
-std::string DurabilityOf(const std::string& itemName)
-{
-    const auto* item = Standin::GetWorld().FindAs<Standin::GameItem>(itemName);
-    return item != nullptr ? StorySentences::Number(static_cast<double>(item->durability)) : "unknown";
-}
-
-} // namespace
 
 void StoryPrinter::Line(const std::string& text)
 {
     out << text << '\n';
     out.flush();
-}
-
-void StoryPrinter::PrintConfig(const std::string& text)
-{
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        Line("    " + line);
-    }
 }
 
 void StoryPrinter::PrintWorld(const WorldDescription& world)
@@ -68,8 +46,7 @@ void StoryPrinter::BeginScenario(const Scenario& scenario)
     Line("The world:");
     PrintWorld(scenario.world);
     if (scenario.config) {
-        Line("config.json, from " + scenario.config->origin + ":");
-        PrintConfig(scenario.config->text);
+        Line("config.json, from " + scenario.config->origin + ":" + StorySentences::Listing(scenario.config->text));
     } else {
         Line("There is no config.json.");
     }
@@ -83,9 +60,6 @@ void StoryPrinter::BeginStep(const Step& step)
     seen = StepSeen{};
     Line("");
     Line(StorySentences::StepHeader(step));
-    if (step.kind == StepKind::ReplaceConfig) {
-        PrintConfig(step.config.text);
-    }
     if (!step.note.empty()) {
         Line("  Note: " + step.note);
     }
@@ -100,7 +74,7 @@ void StoryPrinter::Event(const nlohmann::json& event)
         Line("The scenario ends: the server shuts down and detaches the plug-in.");
         // What follows is told as a detach step would be.
         current = Step{};
-        current->kind = StepKind::Detach;
+        current->kind = &kDetachStep;
         seen = StepSeen{};
         return;
     }
@@ -125,36 +99,10 @@ void StoryPrinter::EndStep()
     if (!current) {
         return;
     }
-    switch (current->kind) {
-    case StepKind::Attach:
-        Line(seen.attachFailed ? "  The plug-in is not running; its library stays loaded until it is detached."
-                               : "  The plug-in is attached.");
-        break;
-    case StepKind::Detach:
-        Line("  The plug-in is detached.");
-        break;
-    case StepKind::Use:
-        if (!seen.newItem) {
-            Line("  No new item was created.");
+    if (current->kind->close != nullptr) {
+        if (const std::optional<std::string> line = current->kind->close(*current, seen)) {
+            Line("  " + *line);
         }
-        break;
-    case StepKind::RemoveClipAmmo:
-        if (!seen.removalRan) {
-            Line("  The game's own removal did not run.");
-        }
-        break;
-    case StepKind::AddDurability:
-        if (!seen.fieldChanged && current->item) {
-            Line("  The durability of " + *current->item + " stays " + DurabilityOf(*current->item) + ".");
-        }
-        break;
-    case StepKind::Console:
-        if (current->player && !seen.answered) {
-            Line("  " + *current->player + " gets no message.");
-        }
-        break;
-    default:
-        break;
     }
     current.reset();
 }

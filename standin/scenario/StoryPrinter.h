@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScenarioPrinter.h"
+#include "StepKind.h"
 
 #include <optional>
 #include <ostream>
@@ -20,21 +21,12 @@ public:
     void EndScenario() override;
 
 private:
-    // What the step in progress has shown so far, for its closing line.
-    struct StepSeen {
-        bool attachFailed = false;
-        bool newItem = false;
-        bool removalRan = false;
-        bool answered = false;
-        bool fieldChanged = false;
-    };
-
     void EndStep();
     void PrintWorld(const WorldDescription& world);
-    void PrintConfig(const std::string& text);
     void Line(const std::string& text);
 
     std::ostream& out;
     std::optional<Step> current;
+    // What the step in progress has shown so far, for its closing line.
     StepSeen seen;
 };

@@ -1,13 +1,15 @@
 #include "StorySentences.h"
 
+#include "StepKind.h"
+
 #include "GameWorld.h"
 #include "Standin.h"
 #include "AsaApi/HostNames.h"
 
+#include <sstream>
+
 namespace StorySentences {
 namespace {
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
@@ -22,8 +24,6 @@ std::string NameOr(const nlohmann::json& name, const std::string& none)
 {
     return name.is_string() ? name.get<std::string>() : none;
 }
-
-std::string Rounds(std::int32_t count) { return std::to_string(count) + (count == 1 ? " round" : " rounds"); }
 
 std::string RegistryLine(const nlohmann::json& event)
 {
@@ -49,10 +49,8 @@ std::string RegistryLine(const nlohmann::json& event)
     return operation + " " + name;
 }
 
-std::string CallLine(const nlohmann::json& event, const Step* step)
+std::string GameCallLine(const std::string& function, const nlohmann::json& args, const nlohmann::json& event)
 {
-    const std::string function = event.value("function", "");
-    const nlohmann::json& args = event.at("args");
     if (function == HostNames::kAddNewItem) {
         const std::string itemClass = args[0].is_string() ? "a new " + args[0].get<std::string>()
                                                           : "a new item of no class";
@@ -66,26 +64,28 @@ std::string CallLine(const nlohmann::json& event, const Step* step)
         return "the game's own Used runs on " + NameOr(args[0], "no item");
     }
     if (function == HostNames::kConsumeAmmoItem) {
-        std::string line = "the game's own ConsumeAmmoItem uses up " + Rounds(args[1].get<std::int32_t>()) +
-                           " of " + NameOr(args[0], "no weapon");
-        if (step != nullptr && step->kind == StepKind::ConsumeAmmo && step->value != args[1].get<std::int32_t>()) {
-            line += " (the step asked for " + std::to_string(step->value) + ")";
-        }
-        return line;
+        return "the game's own ConsumeAmmoItem uses up " + Rounds(args[1].get<std::int32_t>()) + " of " +
+               NameOr(args[0], "no weapon");
     }
     if (function == HostNames::kRemoveClipAmmo) {
         return "the game's own RemoveClipAmmo takes the rounds out of the clip of " + NameOr(args[0], "no item");
     }
     if (function == HostNames::kAddItemDurability) {
-        std::string line = "the game's own AddItemDurability changes the durability of " + NameOr(args[0], "no item") +
-                           " by " + Number(args[1]);
-        if (step != nullptr && step->kind == StepKind::AddDurability &&
-            Number(args[1]) != Number(static_cast<double>(step->durability))) {
-            line += " (the step asked for " + Number(static_cast<double>(step->durability)) + ")";
-        }
-        return line;
+        return "the game's own AddItemDurability changes the durability of " + NameOr(args[0], "no item") + " by " +
+               Number(args[1]);
     }
     return "the game calls " + function + " with " + args.dump();
+}
+
+std::string CallLine(const nlohmann::json& event, const Step* step)
+{
+    const std::string function = event.value("function", "");
+    const nlohmann::json& args = event.at("args");
+    std::string line = GameCallLine(function, args, event);
+    if (step != nullptr && step->kind->remarkOnCall != nullptr) {
+        line += step->kind->remarkOnCall(*step, function, args);
+    }
+    return line;
 }
 
 std::string FieldLine(const nlohmann::json& event)
@@ -117,6 +117,21 @@ std::string ColourName(const nlohmann::json& colour)
 
 std::string Number(const nlohmann::json& value) { return value.dump(); }
 
+std::string Rounds(std::int32_t count) { return std::to_string(count) + (count == 1 ? " round" : " rounds"); }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Listing(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string listing;
+    std::string line;
+    while (std::getline(lines, line)) {
+        listing += "\n    " + line;
+    }
+    return listing;
+}
+
 std::string Item(const ObjectName& name, const std::string& detail)
 {
     if (!name) {
@@ -147,43 +162,7 @@ std::string Weapon(const ObjectName& name)
 
 std::string StepHeader(const Step& step)
 {
-    const std::string number = "Step " + std::to_string(step.number) + ": ";
-    switch (step.kind) {
-    case StepKind::Attach:
-        return number + "the server attaches the plug-in.";
-    case StepKind::Detach:
-        return number + "the server detaches the plug-in.";
-    case StepKind::Use:
-        return number + "the game uses " + Item(step.item) + ".";
-    case StepKind::ConsumeAmmo:
-        return number + "the game has " + Weapon(step.weapon) + " use up " + Rounds(step.value) + ".";
-    case StepKind::RemoveClipAmmo: {
-        const auto* item = step.item ? Standin::GetWorld().FindAs<Standin::GameItem>(*step.item) : nullptr;
-        const std::string clip = item != nullptr ? Rounds(item->weaponClipAmmo) + " in the clip" : "";
-        return number + "the game takes the rounds out of the clip of " + Item(step.item, clip) + ", flag " +
-               (step.flag ? "true" : "false") + ".";
-    }
-    case StepKind::AddDurability: {
-        const auto* item = step.item ? Standin::GetWorld().FindAs<Standin::GameItem>(*step.item) : nullptr;
-        const std::string durability =
-            item != nullptr ? "durability " + Number(static_cast<double>(item->durability)) : "";
-        return number + "the game changes the durability of " + Item(step.item, durability) + " by " +
-               Number(static_cast<double>(step.durability)) + ", flag " + (step.flag ? "true" : "false") + ".";
-    }
-    case StepKind::Console:
-        if (!step.player) {
-            return number + "the console runs " + Quoted(step.text) + " with no player behind it.";
-        }
-        return number + *step.player + " types " + Quoted(step.text) + " in the console.";
-    case StepKind::Rcon:
-        return number + "the RCON client " + step.connection + " sends " + Quoted(step.text) + " (request " +
-               std::to_string(step.requestId) + ").";
-    case StepKind::ReplaceConfig:
-        return number + "the operator replaces config.json with " + step.config.origin + ":";
-    case StepKind::DeleteConfig:
-        return number + "the operator deletes config.json.";
-    }
-    return number;
+    return "Step " + std::to_string(step.number) + ": " + step.kind->tell(step);
 }
 
 std::optional<std::string> EventLine(const nlohmann::json& event, const Step* step)

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,15 @@ namespace StorySentences {
 std::string Item(const ObjectName& name, const std::string& detail = "");
 // "rifle (a Rifle with 30 rounds)"; "no weapon" for none.
 std::string Weapon(const ObjectName& name);
-// What `step` is about to do.
+// What `step` is about to do, on one line or, for a new config.json, several.
 std::string StepHeader(const Step& step);
+// "1 round", "30 rounds".
+std::string Rounds(std::int32_t count);
+// `text` in double quotes.
+std::string Quoted(const std::string& text);
+// The lines of `text` to go below a sentence that ends in a colon: each on a
+// line of its own, indented.
+std::string Listing(const std::string& text);
 // What `event` did, during `step` (none before the first step); nothing for
 // events an operator need not see, such as log flushes.
 std::optional<std::string> EventLine(const nlohmann::json& event, const Step* step);

@@ -1,53 +1,17 @@
 #include "TracePrinter.h"
 
-namespace {
+#include "StepKind.h"
 
-nlohmann::ordered_json NameOrNull(const ObjectName& name)
+nlohmann::ordered_json TraceName(const ObjectName& name)
 {
     return name ? nlohmann::ordered_json(*name) : nlohmann::ordered_json(nullptr);
 }
 
-} // namespace
-
 nlohmann::ordered_json StepEvent(const Step& step)
 {
-    nlohmann::ordered_json event = {{"event", "step"}, {"step", step.number}, {"do", StepKindName(step.kind)}};
-    switch (step.kind) {
-    case StepKind::Attach:
-    case StepKind::Detach:
-    case StepKind::DeleteConfig:
-        break;
-    case StepKind::Use:
-        event["item"] = NameOrNull(step.item);
-        event["other"] = NameOrNull(step.other);
-        event["value"] = step.value;
-        break;
-    case StepKind::ConsumeAmmo:
-        event["weapon"] = NameOrNull(step.weapon);
-        event["amount"] = step.value;
-        break;
-    case StepKind::RemoveClipAmmo:
-        event["item"] = NameOrNull(step.item);
-        event["flag"] = step.flag;
-        break;
-    case StepKind::AddDurability:
-        event["item"] = NameOrNull(step.item);
-        // As a double, like the journal's floats, so -0.0 stays -0.0.
-        event["amount"] = static_cast<double>(step.durability);
-        event["flag"] = step.flag;
-        break;
-    case StepKind::Console:
-        event["player"] = NameOrNull(step.player);
-        event["text"] = step.text;
-        break;
-    case StepKind::Rcon:
-        event["connection"] = step.connection;
-        event["id"] = step.requestId;
-        event["text"] = step.text;
-        break;
-    case StepKind::ReplaceConfig:
-        event["text"] = step.config.text;
-        break;
+    nlohmann::ordered_json event = {{"event", "step"}, {"step", step.number}, {"do", step.kind->name}};
+    if (step.kind->trace != nullptr) {
+        step.kind->trace(step, event);
     }
     return event;
 }

@@ -24,3 +24,5 @@ private:
 // The trace's "step" event: the step's number, its kind and its arguments as
 // the player hands them to the game (defaults filled in).
 nlohmann::ordered_json StepEvent(const Step& step);
+// An object's name as the trace gives it: null for none.
+nlohmann::ordered_json TraceName(const ObjectName& name);

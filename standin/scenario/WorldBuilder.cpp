@@ -3,16 +3,7 @@
 #include "GameWorld.h"
 #include "Standin.h"
 #include "TextConversion.h"
-
-namespace {
-
-template <typename T>
-T* Lookup(const ObjectName& name)
-{
-    return name ? Standin::GetWorld().FindAs<T>(*name) : nullptr;
-}
-
-} // namespace
+#include "WorldLookup.h"
 
 void BuildWorld(const WorldDescription& description)
 {

@@ -1,5 +1,6 @@
 #include "RconEndpoint.h"
 
+#include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "EventText.h"
 #include "Standin.h"
@@ -33,15 +34,6 @@ bool PasswordMatches(const std::string& expected, const std::string& offered)
                       static_cast<unsigned char>(expected[i % expected.size()]);
     }
     return difference == 0;
-}
-
-std::string FirstWord(const std::string& line)
-{
-    const auto start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) {
-        return {};
-    }
-    return line.substr(start, line.find_first_of(" \t", start) - start);
 }
 
 // Exactly one answer to a command, whatever the command sent.

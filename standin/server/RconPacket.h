@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AsaApi/Rcon.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,9 +13,9 @@
 namespace Standin::Rcon {
 
 // Packet types. The client's command and the server's auth answer share 2.
-inline constexpr std::int32_t kResponseValue = 0;
+inline constexpr std::int32_t kResponseValue = kRconResponseValue;
 inline constexpr std::int32_t kAuthResponse = 2;
-inline constexpr std::int32_t kExecCommand = 2;
+inline constexpr std::int32_t kExecCommand = kRconExecCommand;
 inline constexpr std::int32_t kAuth = 3;
 
 // The id of an auth answer that refuses the password.

@@ -1,5 +1,6 @@
 #include "ServerLoop.h"
 
+#include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "ConsoleInput.h"
 #include "EventText.h"
@@ -20,12 +21,6 @@ namespace Standin {
 namespace {
 
 constexpr std::size_t kInputChunk = 4096;
-
-std::string FirstWord(const std::string& line)
-{
-    const auto start = line.find_first_not_of(" \t");
-    return start == std::string::npos ? std::string() : line.substr(start, line.find_first_of(" \t", start) - start);
-}
 
 } // namespace
 

@@ -12,5 +12,6 @@ struct RCONPacket {
     FString body;
 };
 
-// The RCON protocol's packet types.
+// The RCON protocol's packet types: the server's answer, and a client's command.
 inline constexpr std::int32_t kRconResponseValue = 0;
+inline constexpr std::int32_t kRconExecCommand = 2;

@@ -1,0 +1,47 @@
+#include "FrameworkDirectory.h"
+#include "ScenarioPlayer.h"
+#include "StepFamilies.h"
+#include "StepKinds.h"
+
+#include "Journal.h"
+#include "PluginLoader.h"
+#include "Standin.h"
+
+#include <exception>
+
+const StepKind kAttachStep{
+    .name = "attach",
+    // An exception from the plug-in's attach is part of the story; a library
+    // that cannot be loaded at all is not.
+    .play =
+        [](const StepStage& stage, const Step&) {
+            try {
+                stage.loader.Attach(stage.folder.Library().string());
+            } catch (const std::exception& error) {
+                if (!stage.loader.IsLoaded()) {
+                    throw PluginLibraryError(error.what());
+                }
+                Standin::GetJournal().Record({{"event", "attach_failed"}, {"error", error.what()}});
+            }
+        },
+    .tell = [](const Step&) -> std::string { return "the server attaches the plug-in."; },
+    .close = [](const Step&, const StepSeen& seen) -> std::optional<std::string> {
+        return seen.attachFailed ? "The plug-in is not running; its library stays loaded until it is detached."
+                                 : "The plug-in is attached.";
+    },
+};
+
+const StepKind kDetachStep{
+    .name = "detach",
+    .play = [](const StepStage& stage, const Step&) { stage.loader.Detach(); },
+    .tell = [](const Step&) -> std::string { return "the server detaches the plug-in."; },
+    .close = [](const Step&, const StepSeen&) -> std::optional<std::string> { return "The plug-in is detached."; },
+};
+
+namespace {
+
+const StepKind* const kLifecycleSteps[] = {&kAttachStep, &kDetachStep};
+
+} // namespace
+
+std::span<const StepKind* const> LifecycleStepKinds() { return kLifecycleSteps; }

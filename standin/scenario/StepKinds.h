@@ -1,0 +1,16 @@
+#pragma once
+
+#include "StepKind.h"
+
+#include <span>
+#include <string>
+
+// Every kind of step, in the order an unknown kind's error lists them.
+std::span<const StepKind* const> AllStepKinds();
+// The kind a scenario file calls `name`; null when there is none.
+const StepKind* FindStepKind(const std::string& name);
+
+// The kinds the rest of the player singles out: the reader checks that attach
+// and detach alternate, and the story tells the shutdown as a detach.
+extern const StepKind kAttachStep;
+extern const StepKind kDetachStep;
