@@ -1,9 +1,10 @@
 #include "config/ConfigPath.h"
 
 #include "AsaApi/AsaApi.h"
+#include "AsaApi/PluginFolders.h"
 #include "identity/PluginIdentity.h"
 
 std::string GetConfigPath()
 {
-    return AsaApi::Tools::GetCurrentDir() + "/ArkApi/Plugins/" + PluginIdentity::kName + "/config.json";
+    return AsaApi::Tools::GetCurrentDir() + "/" + AsaApi::kPluginsFolder + "/" + PluginIdentity::kName + "/config.json";
 }

@@ -1,5 +1,6 @@
 #include "FrameworkDirectory.h"
 
+#include "HostedPlugin.h"
 #include "PluginLoader.h"
 
 #include <fstream>
@@ -10,8 +11,8 @@ FrameworkDirectory::FrameworkDirectory(const std::filesystem::path& pluginLibrar
 {
     std::random_device random;
     root = std::filesystem::temp_directory_path() / ("play-scenario-" + std::to_string(random()));
-    pluginFolder = root / "ArkApi" / "Plugins" / "Quillmoor";
-    library = pluginFolder / Standin::PluginLoader::LibraryFileName("Quillmoor");
+    pluginFolder = Standin::HostedPluginFolder(root);
+    library = pluginFolder / Standin::PluginLoader::LibraryFileName(Standin::kHostedPluginName);
     try {
         std::filesystem::create_directories(pluginFolder);
         std::filesystem::copy_file(pluginLibrary, library);

@@ -4,6 +4,7 @@
 // stop, and detaches the plug-in again. ServerOptions.cpp has the usage.
 #include "EventText.h"
 #include "GameWorld.h"
+#include "HostedPlugin.h"
 #include "Journal.h"
 #include "PluginLoader.h"
 #include "RconEndpoint.h"
@@ -63,8 +64,9 @@ int main(int argc, char** argv)
     });
     Standin::PluginLoader loader;
     try {
-        loader.Attach(options.directory + "/ArkApi/Plugins/Quillmoor/" +
-                      Standin::PluginLoader::LibraryFileName("Quillmoor"));
+        loader.Attach((Standin::HostedPluginFolder(options.directory) /
+                       Standin::PluginLoader::LibraryFileName(Standin::kHostedPluginName))
+                          .string());
         Print("Quillmoor attached");
     } catch (const std::exception& error) {
         Print(std::string("Quillmoor failed to attach: ") + error.what());

@@ -3,6 +3,7 @@
 // be opened, at once, and the configuration in force stays.
 #include "support/AttachedPlugin.h"
 #include "support/Events.h"
+#include "support/JsonErrorText.h"
 
 #include "CommandRegistry.h"
 #include "GameWorld.h"
@@ -140,24 +141,13 @@ class BrokenString : public AttachedPluginTest {};
 // file, which a log line must not carry whole.
 const std::string kUnterminated = R"({"ReusableTools": [")" + std::string(1 << 20, 'x');
 
-std::string JsonErrorOf(const std::string& text)
-{
-    try {
-        const nlohmann::json parsed = nlohmann::json::parse(text);
-        return "no error: " + std::string(parsed.type_name());
-    } catch (const nlohmann::json::exception& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 TEST_F(BrokenString, TheAttachLogsTheStartOfTheErrorAndMarksTheCut)
 {
     folder.WriteConfig(kUnterminated);
     EXPECT_ANY_THROW(Attach());
     const auto lines = Events::LogLines();
     ASSERT_EQ(lines.size(), 1u);
-    const std::string error = JsonErrorOf(kUnterminated);
+    const std::string error = JsonErrorText::OfParsing(kUnterminated);
     ASSERT_GT(error.size(), 1u << 20);
     EXPECT_EQ(lines[0], "error: " + error.substr(0, 1024) + "... [" + std::to_string(error.size() - 1024) +
                             " more bytes not shown]");
@@ -173,7 +163,7 @@ TEST_F(BrokenString, AFailedReloadLogsTheStartOfTheErrorAndMarksTheCut)
     Standin::GetCommandRegistry().ExecuteConsole(reinterpret_cast<APlayerController*>(&player), "Quillmoor.Reload");
     const auto lines = Events::LogLines();
     ASSERT_EQ(lines.size(), 1u);
-    const std::string error = JsonErrorOf(kUnterminated);
+    const std::string error = JsonErrorText::OfParsing(kUnterminated);
     EXPECT_EQ(lines[0], "error: Failed to read config! " + error.substr(0, 1024) + "... [" +
                             std::to_string(error.size() - 1024) + " more bytes not shown]");
 }

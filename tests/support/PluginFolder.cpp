@@ -1,8 +1,10 @@
 #include "support/PluginFolder.h"
 
+#include "HostedPlugin.h"
+
 namespace {
 
-const std::filesystem::path kConfigFile = std::filesystem::path("ArkApi") / "Plugins" / "Quillmoor" / "config.json";
+const std::filesystem::path kConfigFile = Standin::HostedPluginFolder("") / "config.json";
 
 } // namespace
 

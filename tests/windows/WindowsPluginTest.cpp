@@ -10,10 +10,12 @@
 
 #include "CommandRegistry.h"
 #include "GameWorld.h"
+#include "HostedPlugin.h"
 #include "Journal.h"
 #include "PluginLoader.h"
 #include "Standin.h"
 #include "AsaApi/AsaApi.h"
+#include "AsaApi/PluginFolders.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/logger.h>
@@ -59,7 +61,7 @@ protected:
         loader.Attach(library.string());
     }
 
-    void Attach() { AttachFrom(folder.Root() / "ArkApi" / "Plugins" / "Quillmoor"); }
+    void Attach() { AttachFrom(Standin::HostedPluginFolder(folder.Root())); }
 
     // Runs "Quillmoor.Reload" as a player typed it in the console.
     void ReloadFromConsole()
@@ -151,7 +153,7 @@ TEST_F(WindowsPlugin, ConsoleReloadAnswersThePlayerThroughTheMessengerOfQuillmoo
 // would lose its file name, which the messenger request shows.
 TEST_F(WindowsPlugin, AnOwnLibraryPathLongerThanMaxPathIsReadWhole)
 {
-    fs::path deep = folder.Root() / "ArkApi" / "Plugins";
+    fs::path deep = folder.Root() / AsaApi::kPluginsFolder;
     for (char letter = 'a'; letter < 'h'; ++letter) {
         deep /= std::string(40, letter);
     }

@@ -4,6 +4,8 @@
 #include "support/ChildProcess.h"
 #include "support/PluginFolder.h"
 
+#include "HostedPlugin.h"
+
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
@@ -55,7 +57,7 @@ class StandinServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path pluginFolder = folder.Root() / "ArkApi" / "Plugins" / "Quillmoor";
+        const std::filesystem::path pluginFolder = Standin::HostedPluginFolder(folder.Root());
         std::filesystem::copy_file(QUILLMOOR_PLUGIN_PATH, pluginFolder / "Quillmoor.so");
         folder.WriteConfig(kValidConfig);
     }

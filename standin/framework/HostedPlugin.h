@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AsaApi/PluginFolders.h"
+
+#include <filesystem>
+
+// The plug-in the stand-in server and the scenario player host, and where it
+// lives under a framework directory.
+namespace Standin {
+
+inline constexpr const char* kHostedPluginName = "Quillmoor";
+
+inline std::filesystem::path HostedPluginFolder(const std::filesystem::path& frameworkDirectory)
+{
+    return frameworkDirectory / AsaApi::kPluginsFolder / kHostedPluginName;
+}
+
+} // namespace Standin
