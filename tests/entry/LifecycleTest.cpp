@@ -4,10 +4,19 @@
 #include "support/JsonErrorText.h"
 #include "support/Registrations.h"
 
+#include "GameWorld.h"
 #include "Journal.h"
+#include "PluginLoader.h"
 #include "Standin.h"
 
+#include <dlfcn.h>
+
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -113,4 +122,41 @@ TEST_F(Lifecycle, AHookTheFrameworkRefusesGoesUnnoticed)
     EXPECT_EQ(Events::Registrations(), Registrations::kAttach);
     EXPECT_THAT(Events::LogLines(), IsEmpty());
     EXPECT_FALSE(Events::OfKind("registry")[3].at("accepted").get<bool>());
+}
+
+// Threads that ran hooks and live on must not keep the library loaded: nothing
+// of the plug-in may register a thread-exit hook that pins it.
+TEST(LifecycleUnload, DetachAndCloseUnloadTheLibraryWhileThreadsThatRanHooksLiveOn)
+{
+    Standin::Reset();
+    PluginFolder folder;
+    Standin::SetCurrentDir(folder.Root().string());
+    folder.WriteConfig(R"({"Debug": false, "ReusableTools": ["Blueprint'/Game/Tools/Pick.Pick'"]})");
+    Standin::GameWorld& world = Standin::GetWorld();
+    Standin::GameItem& pick = world.AddItem("pick", &world.AddClass("Pick", u"/Game/Tools/Pick.Pick"), nullptr);
+
+    Standin::PluginLoader loader;
+    loader.Attach(QUILLMOOR_PLUGIN_PATH);
+    std::promise<void> leave;
+    std::shared_future<void> left = leave.get_future().share();
+    std::vector<std::thread> threads;
+    std::atomic<int> ran{0};
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&] {
+            world.AddDurability(&pick, -1.0f, false);
+            ++ran;
+            left.wait();
+        });
+    }
+    while (ran.load() < 4) {
+        std::this_thread::yield();
+    }
+    loader.Detach();
+    EXPECT_EQ(dlopen(QUILLMOOR_PLUGIN_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the plug-in is still loaded";
+    leave.set_value();
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(pick.durability, 100.0f) << "each hook ran and the pick was listed";
+    Standin::Reset();
 }
