@@ -1,9 +1,9 @@
 #include "commands/ReloadCommands.h"
 
-#include "config/ReadConfig.h"
-#include "host/HostFunctions.h"
 #include "AsaApi/HostNames.h"
 #include "commands/OwnLibraryPath.h"
+#include "config/ReadConfig.h"
+#include "host/HostFunctions.h"
 #include "logging/BoundedText.h"
 #include "logging/PluginLogger.h"
 

@@ -28,8 +28,9 @@ std::string ReadConfigFileBytes(const std::string& path)
     // The path in the process's code page, as the C runtime's fopen takes it.
     // A folder cannot be opened without FILE_FLAG_BACKUP_SEMANTICS, and only a
     // file on disk is read: not a pipe or a device.
-    const HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE opened =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         CannotOpen();
     }

@@ -117,8 +117,9 @@ void ReclaimRetiredConfigs()
     std::vector<std::shared_ptr<const ConfigSnapshot>> unread;
     {
         std::lock_guard lock(store.mutex);
-        auto stillRead = std::stable_partition(store.retired.begin(), store.retired.end(),
-                                               [&](const auto& retired) { return IsReadByACall(store, retired.get()); });
+        auto stillRead = std::stable_partition(store.retired.begin(), store.retired.end(), [&](const auto& retired) {
+            return IsReadByACall(store, retired.get());
+        });
         std::move(stillRead, store.retired.end(), std::back_inserter(unread));
         store.retired.erase(stillRead, store.retired.end());
     }

@@ -1,9 +1,9 @@
 #include "entry/Lifecycle.h"
 
-#include "config/ReadConfig.h"
-#include "commands/ReloadCommands.h"
-#include "hooks/HookTable.h"
 #include "AsaApi/AsaApi.h"
+#include "commands/ReloadCommands.h"
+#include "config/ReadConfig.h"
+#include "hooks/HookTable.h"
 #include "host/HostFunctions.h"
 #include "identity/PluginIdentity.h"
 #include "logging/BoundedText.h"

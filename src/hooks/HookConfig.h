@@ -11,10 +11,7 @@
 // read Debug and the hook's own list, in that order.
 class HookConfig {
 public:
-    explicit HookConfig(ConfigList list)
-        : debug(IsDebugEnabled(*config)), entries(GetConfiguredList(*config, list))
-    {
-    }
+    explicit HookConfig(ConfigList list) : debug(IsDebugEnabled(*config)), entries(GetConfiguredList(*config, list)) {}
     HookConfig(const HookConfig&) = delete;
     HookConfig& operator=(const HookConfig&) = delete;
 

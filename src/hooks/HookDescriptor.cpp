@@ -6,7 +6,8 @@
 
 bool HookDescriptor::Needs(const std::string& hostName) const
 {
-    return std::any_of(hostNames.begin(), hostNames.end(), [&](const std::string* needed) { return *needed == hostName; });
+    return std::any_of(hostNames.begin(), hostNames.end(),
+                       [&](const std::string* needed) { return *needed == hostName; });
 }
 
 bool HookDescriptor::CanRunWith(const HostFunctionsResolution& resolution) const

@@ -3,9 +3,9 @@
 #include "host/HostFunctions.h"
 
 #include <initializer_list>
+#include <string>
 #include <type_traits>
 #include <utility>
-#include <string>
 #include <vector>
 
 // One intercepted game function as the lifecycle installs it: the detour that

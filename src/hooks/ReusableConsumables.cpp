@@ -55,7 +55,8 @@ void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
 
 const HookDescriptor& ReusableConsumablesHook()
 {
-    static const HookDescriptor hook = DescribeHook(HostNames::kUsed, &UsedHook, gameUsed,
-                                                    BlueprintPathNeeds({&HostNames::kWeakObjectGet, &HostNames::kAddNewItem}));
+    static const HookDescriptor hook =
+        DescribeHook(HostNames::kUsed, &UsedHook, gameUsed,
+                     BlueprintPathNeeds({&HostNames::kWeakObjectGet, &HostNames::kAddNewItem}));
     return hook;
 }

@@ -31,7 +31,7 @@ void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
 
 const HookDescriptor& ReusableToolsHook()
 {
-    static const HookDescriptor hook =
-        DescribeHook(HostNames::kAddItemDurability, &AddItemDurabilityHook, gameAddItemDurability, BlueprintPathNeeds());
+    static const HookDescriptor hook = DescribeHook(HostNames::kAddItemDurability, &AddItemDurabilityHook,
+                                                    gameAddItemDurability, BlueprintPathNeeds());
     return hook;
 }

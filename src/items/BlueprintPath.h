@@ -16,4 +16,3 @@ void BuildNarrowClassPath(UClass* uClass, NarrowText& out);
 // class. When the host does not know the class field at all, `out` is empty and
 // not comparable, and the class is null.
 UClass* BuildNarrowObjectPath(const void* object, NarrowText& out);
-

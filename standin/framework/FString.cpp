@@ -30,10 +30,7 @@ void Assign(FString& target, std::int32_t length, const TCHAR* source)
     target.data[length] = 0;
 }
 
-TCHAR FoldCase(TCHAR c)
-{
-    return static_cast<TCHAR>(std::towlower(static_cast<wint_t>(c)));
-}
+TCHAR FoldCase(TCHAR c) { return static_cast<TCHAR>(std::towlower(static_cast<wint_t>(c))); }
 
 } // namespace
 
@@ -83,10 +80,7 @@ FString& FString::operator=(FString&& other) noexcept
     return *this;
 }
 
-FString::~FString()
-{
-    Standin::HostMemory::Free(data);
-}
+FString::~FString() { Standin::HostMemory::Free(data); }
 
 void FString::AppendChars(const TCHAR* chars, std::int32_t length)
 {

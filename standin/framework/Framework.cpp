@@ -1,4 +1,5 @@
 // The stand-in framework's exported entry points and its process-wide state.
+#include "AsaApi/AsaApi.h"
 #include "CommandRegistry.h"
 #include "GameWorld.h"
 #include "HookRegistry.h"
@@ -8,7 +9,6 @@
 #include "JournalSink.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "AsaApi/AsaApi.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "GameWorld.h"
 
+#include "AsaApi/HostNames.h"
+#include "AsaApi/HostSignatures.h"
 #include "HookRegistry.h"
 #include "Journal.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
-#include "AsaApi/HostSignatures.h"
 
 namespace Standin {
 namespace {
@@ -87,7 +87,7 @@ GameInventory& GameWorld::AddInventory(const std::string& name)
 }
 
 GameItem& GameWorld::AddItem(const std::string& name, GameClass* itemClass, GameInventory* owner,
-                            GameClass* weaponClass, std::int32_t clipRounds)
+                             GameClass* weaponClass, std::int32_t clipRounds)
 {
     auto item = std::make_unique<GameItem>();
     item->kind = ObjectKind::Item;
@@ -154,8 +154,8 @@ void GameWorld::DestroyObject(GameObject& object)
 void GameWorld::UseItem(GameItem* item, GameItem* other, int value)
 {
     RecordFieldChanges(GetJournal());
-    GetHookRegistry().Target<HostSignatures::Used>(HostNames::kUsed)(
-        reinterpret_cast<UPrimalItem*>(item), reinterpret_cast<UPrimalItem*>(other), value);
+    GetHookRegistry().Target<HostSignatures::Used>(HostNames::kUsed)(reinterpret_cast<UPrimalItem*>(item),
+                                                                     reinterpret_cast<UPrimalItem*>(other), value);
     RecordFieldChanges(GetJournal());
 }
 
@@ -231,9 +231,8 @@ std::string GameWorld::NewItemName(const std::string& base) const
 void GameWorld::GameUsed(UPrimalItem* self, UPrimalItem* other, int value)
 {
     auto* item = reinterpret_cast<GameItem*>(self);
-    GetJournal().Record({{"event", "call"},
-                         {"function", HostNames::kUsed},
-                         {"args", {NameOf(self), NameOf(other), value}}});
+    GetJournal().Record(
+        {{"event", "call"}, {"function", HostNames::kUsed}, {"args", {NameOf(self), NameOf(other), value}}});
     // Using a consumable uses it up: it leaves its inventory.
     if (item != nullptr) {
         if (GameInventory* owner = GetWorld().OwnerOf(*item)) {
@@ -245,9 +244,8 @@ void GameWorld::GameUsed(UPrimalItem* self, UPrimalItem* other, int value)
 
 void GameWorld::GameConsumeAmmoItem(AShooterWeapon* self, int amount)
 {
-    GetJournal().Record({{"event", "call"},
-                         {"function", HostNames::kConsumeAmmoItem},
-                         {"args", {NameOf(self), amount}}});
+    GetJournal().Record(
+        {{"event", "call"}, {"function", HostNames::kConsumeAmmoItem}, {"args", {NameOf(self), amount}}});
     if (auto* weapon = reinterpret_cast<GameWeapon*>(self)) {
         weapon->currentAmmo -= amount;
     }
@@ -255,9 +253,7 @@ void GameWorld::GameConsumeAmmoItem(AShooterWeapon* self, int amount)
 
 void GameWorld::GameRemoveClipAmmo(UPrimalItem* self, bool flag)
 {
-    GetJournal().Record({{"event", "call"},
-                         {"function", HostNames::kRemoveClipAmmo},
-                         {"args", {NameOf(self), flag}}});
+    GetJournal().Record({{"event", "call"}, {"function", HostNames::kRemoveClipAmmo}, {"args", {NameOf(self), flag}}});
     // The game takes the rounds out of the clip and back into the inventory.
     if (auto* item = reinterpret_cast<GameItem*>(self)) {
         item->weaponClipAmmo = 0;

@@ -27,9 +27,9 @@ struct GameObject {
 
     UClass* classPrivate = nullptr;
     ObjectKind kind = ObjectKind::Object;
-    std::string name;          // the name a test or scenario knows it by
-    std::u16string pathName;   // what "UObjectBaseUtility.GetPathName" reports
-    std::int32_t index = -1;   // slot in the world's object table (weak references)
+    std::string name;        // the name a test or scenario knows it by
+    std::u16string pathName; // what "UObjectBaseUtility.GetPathName" reports
+    std::int32_t index = -1; // slot in the world's object table (weak references)
     std::int32_t serial = 1;
     bool alive = true;
 };
@@ -86,7 +86,10 @@ public:
 
     GameObject* Find(const std::string& name) const;
     template <typename T>
-    T* FindAs(const std::string& name) const { return static_cast<T*>(Find(name)); }
+    T* FindAs(const std::string& name) const
+    {
+        return static_cast<T*>(Find(name));
+    }
 
     // Moves `item` into `inventory` (null: out of every inventory).
     void PutInInventory(GameItem& item, GameInventory* inventory);

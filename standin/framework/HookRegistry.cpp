@@ -1,18 +1,15 @@
 #include "HookRegistry.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Journal.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <algorithm>
 
 namespace Standin {
 
-HookRegistry::HookRegistry()
-{
-    Clear();
-}
+HookRegistry::HookRegistry() { Clear(); }
 
 void HookRegistry::Clear()
 {
@@ -44,8 +41,8 @@ bool HookRegistry::RemoveHook(const std::string& name, void* detour)
     bool removed = false;
     if (found != functions.end()) {
         auto& detours = found->second.detours;
-        auto installed = std::find_if(detours.begin(), detours.end(),
-                                      [detour](const auto& entry) { return entry.first == detour; });
+        auto installed =
+            std::find_if(detours.begin(), detours.end(), [detour](const auto& entry) { return entry.first == detour; });
         if (installed != detours.end()) {
             detours.erase(installed);
             removed = true;

@@ -18,7 +18,10 @@ public:
     bool InstallHook(const std::string& name, void* detour, void** original) override;
 
     template <typename Function>
-    Function Target(const std::string& name) const { return reinterpret_cast<Function>(TargetAddress(name)); }
+    Function Target(const std::string& name) const
+    {
+        return reinterpret_cast<Function>(TargetAddress(name));
+    }
     void* TargetAddress(const std::string& name) const;
     bool IsHooked(const std::string& name) const;
     // Every hook removed; the game's functions are called directly again.

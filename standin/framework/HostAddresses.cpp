@@ -1,6 +1,8 @@
 // The framework's lookup of host functions and fields by name.
 #include "HostAddresses.h"
 
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "HostCallFailures.h"
 #include "HostMemory.h"
@@ -8,8 +10,6 @@
 #include "RconConnection.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "AsaApi/AsaApi.h"
-#include "AsaApi/HostNames.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "HostCallFailures.h"
 
+#include "AsaApi/HostNames.h"
 #include "HostAddresses.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <mutex>
 #include <set>

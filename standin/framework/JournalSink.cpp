@@ -28,9 +28,6 @@ void JournalSink::sink_it_(const spdlog::details::log_msg& message)
                          {"line", line}});
 }
 
-void JournalSink::flush_()
-{
-    GetJournal().Record({{"event", "flush"}});
-}
+void JournalSink::flush_() { GetJournal().Record({{"event", "flush"}}); }
 
 } // namespace Standin

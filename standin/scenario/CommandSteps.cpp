@@ -6,13 +6,13 @@
 #include "TracePrinter.h"
 #include "WorldLookup.h"
 
+#include "AsaApi/Rcon.h"
 #include "CommandRegistry.h"
 #include "GameWorld.h"
 #include "Journal.h"
 #include "RconConnection.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "AsaApi/Rcon.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "TracePrinter.h"
 #include "WorldLookup.h"
 
-#include "GameWorld.h"
 #include "AsaApi/HostNames.h"
+#include "GameWorld.h"
 
 namespace {
 
@@ -141,8 +141,8 @@ const StepKind kAddDurability{
         [](const Step& step) {
             const std::optional<std::string> now = DurabilityNow(step.item);
             const std::string durability = now ? "durability " + *now : "";
-            return "the game changes the durability of " + Item(step.item, durability) + " by " +
-                   Number(Amount(step)) + ", flag " + FlagText(step.flag) + ".";
+            return "the game changes the durability of " + Item(step.item, durability) + " by " + Number(Amount(step)) +
+                   ", flag " + FlagText(step.flag) + ".";
         },
     .close = [](const Step& step, const StepSeen& seen) -> std::optional<std::string> {
         if (seen.fieldChanged || !step.item) {

@@ -39,7 +39,7 @@ std::string DescribeType(const nlohmann::json& value)
 }
 
 ObjectFields::ObjectFields(const nlohmann::json& value, std::string fileName, std::string where)
-    : object(value), file(std::move(fileName)), place(std::move(where))
+        : object(value), file(std::move(fileName)), place(std::move(where))
 {
     if (!object.is_object()) {
         throw ScenarioError(file + ": " + place + ": expected an object, got " + DescribeType(object));
@@ -112,9 +112,9 @@ std::int32_t ObjectFields::Int32(const std::string& field)
     }
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
     constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
-                                                 : value.get<std::int64_t>() >= lowest &&
-                                                       value.get<std::int64_t>() <= highest;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                          : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
     if (!fits) {
         Fail(field, "the integer " + value.dump() + " does not fit in 32 bits");
     }

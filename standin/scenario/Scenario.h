@@ -58,21 +58,21 @@ struct StepKind;
 
 // One step. Only the members that its kind reads are set.
 struct Step {
-    int number = 0; // 1-based, as error messages and the story count
+    int number = 0;                 // 1-based, as error messages and the story count
     const StepKind* kind = nullptr; // how it is read, played and shown (StepKind.h)
     std::string note;
 
-    ObjectName item;     // use, removeClipAmmo, addDurability
-    ObjectName other;    // use: the second argument of the game's function
-    ObjectName weapon;   // consumeAmmo
-    ObjectName player;   // console
-    std::int32_t value = 0;        // use: the third argument; consumeAmmo: the amount
-    float durability = 0.0f;       // addDurability: the amount
-    bool flag = false;             // removeClipAmmo, addDurability
-    std::int32_t requestId = 0;    // rcon
-    std::string connection;        // rcon: the client's name
-    std::string text;              // console, rcon: the command line
-    ConfigText config;             // replaceConfig
+    ObjectName item;            // use, removeClipAmmo, addDurability
+    ObjectName other;           // use: the second argument of the game's function
+    ObjectName weapon;          // consumeAmmo
+    ObjectName player;          // console
+    std::int32_t value = 0;     // use: the third argument; consumeAmmo: the amount
+    float durability = 0.0f;    // addDurability: the amount
+    bool flag = false;          // removeClipAmmo, addDurability
+    std::int32_t requestId = 0; // rcon
+    std::string connection;     // rcon: the client's name
+    std::string text;           // console, rcon: the command line
+    ConfigText config;          // replaceConfig
 };
 
 struct Scenario {

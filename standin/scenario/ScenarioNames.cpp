@@ -49,8 +49,9 @@ std::string ScenarioNames::Declare(ObjectFields& fields, const std::string& fiel
     return name;
 }
 
-void ScenarioNames::Require(const ObjectFields& fields, const std::string& field, const std::optional<std::string>& name,
-                            std::initializer_list<NameRole> accepted, const std::string& wanted) const
+void ScenarioNames::Require(const ObjectFields& fields, const std::string& field,
+                            const std::optional<std::string>& name, std::initializer_list<NameRole> accepted,
+                            const std::string& wanted) const
 {
     if (!name) {
         return;
@@ -65,8 +66,8 @@ void ScenarioNames::Require(const ObjectFields& fields, const std::string& field
 }
 
 std::optional<std::string> ScenarioNames::ReadName(ObjectFields& fields, const std::string& field,
-                                                   std::initializer_list<NameRole> accepted,
-                                                   const std::string& wanted, bool fallbackToNull) const
+                                                   std::initializer_list<NameRole> accepted, const std::string& wanted,
+                                                   bool fallbackToNull) const
 {
     std::optional<std::string> name = fields.StringOrNull(field, fallbackToNull);
     Require(fields, field, name, accepted, wanted);

@@ -76,7 +76,7 @@ Scenario LoadScenario(const std::filesystem::path& file)
     const nlohmann::json& steps = top.Raw("steps");
     if (!steps.is_array()) {
         top.Fail("steps", !top.Has("steps") ? "missing; expected an array of steps"
-                                          : "expected an array of steps, got " + DescribeType(steps));
+                                            : "expected an array of steps, got " + DescribeType(steps));
     }
     for (std::size_t index = 0; index < steps.size(); ++index) {
         scenario.steps.push_back(ReadStep(steps[index], static_cast<int>(index + 1), fileName, directory, names));

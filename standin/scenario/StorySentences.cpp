@@ -2,9 +2,9 @@
 
 #include "StepKind.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <sstream>
 
@@ -52,8 +52,8 @@ std::string RegistryLine(const nlohmann::json& event)
 std::string GameCallLine(const std::string& function, const nlohmann::json& args, const nlohmann::json& event)
 {
     if (function == HostNames::kAddNewItem) {
-        const std::string itemClass = args[0].is_string() ? "a new " + args[0].get<std::string>()
-                                                          : "a new item of no class";
+        const std::string itemClass =
+            args[0].is_string() ? "a new " + args[0].get<std::string>() : "a new item of no class";
         if (args[1].is_null()) {
             return "the game is asked for " + itemClass + " in no inventory, and creates nothing";
         }
@@ -107,8 +107,8 @@ std::string FieldLine(const nlohmann::json& event)
 
 std::string ColourName(const nlohmann::json& colour)
 {
-    const std::string rgba = "(" + Number(colour[0]) + ", " + Number(colour[1]) + ", " + Number(colour[2]) + ", " +
-                             Number(colour[3]) + ")";
+    const std::string rgba =
+        "(" + Number(colour[0]) + ", " + Number(colour[1]) + ", " + Number(colour[2]) + ", " + Number(colour[3]) + ")";
     const bool green = colour == nlohmann::json::array({0.0, 1.0, 0.0, 1.0});
     return (green ? "green " : "the colour ") + rgba;
 }
@@ -195,9 +195,9 @@ std::optional<std::string> EventLine(const nlohmann::json& event, const Step* st
     }
     if (kind == "rcon_reply") {
         const std::string body = event.value("body", "");
-        return event.value("connection", "") + " gets " + (body.empty() ? "an empty reply" : "the reply " + Quoted(body)) +
-               " (request " + std::to_string(event.value("id", 0)) + ", type " + std::to_string(event.value("type", 0)) +
-               ")";
+        return event.value("connection", "") + " gets " +
+               (body.empty() ? "an empty reply" : "the reply " + Quoted(body)) + " (request " +
+               std::to_string(event.value("id", 0)) + ", type " + std::to_string(event.value("type", 0)) + ")";
     }
     if (kind == "attach_failed") {
         return "the plug-in failed to attach: " + event.value("error", "");

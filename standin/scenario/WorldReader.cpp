@@ -22,8 +22,7 @@ void ForEachEntry(ObjectFields& world, const std::string& section, const std::fu
 }
 
 // Inventories and players are plain names.
-std::vector<std::string> ReadNames(ObjectFields& world, const std::string& section, NameRole role,
-                                   ScenarioNames& names)
+std::vector<std::string> ReadNames(ObjectFields& world, const std::string& section, NameRole role, ScenarioNames& names)
 {
     std::vector<std::string> declared;
     const nlohmann::json& entries = world.Raw(section);

@@ -1,11 +1,11 @@
 #include "RconEndpoint.h"
 
+#include "AsaApi/Rcon.h"
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "EventText.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "AsaApi/Rcon.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -30,8 +30,8 @@ bool PasswordMatches(const std::string& expected, const std::string& offered)
 {
     unsigned difference = expected.size() == offered.size() ? 0u : 1u;
     for (std::size_t i = 0; i < offered.size(); ++i) {
-        difference |= static_cast<unsigned char>(offered[i]) ^
-                      static_cast<unsigned char>(expected[i % expected.size()]);
+        difference |=
+            static_cast<unsigned char>(offered[i]) ^ static_cast<unsigned char>(expected[i % expected.size()]);
     }
     return difference == 0;
 }
@@ -63,7 +63,7 @@ std::string AddressOf(const sockaddr_in& address)
 } // namespace
 
 RconEndpoint::RconEndpoint(std::string rconPassword, Notice onNotice)
-    : password(std::move(rconPassword)), notice(std::move(onNotice))
+        : password(std::move(rconPassword)), notice(std::move(onNotice))
 {
     if (password.empty()) {
         throw std::invalid_argument("an RCON endpoint needs a password");
@@ -236,8 +236,7 @@ void RconEndpoint::RunCommand(Client& client, const Rcon::Packet& packet)
     request.body = MakeFString(packet.body);
     bool known = true;
     try {
-        known = GetCommandRegistry().ExecuteRcon(reinterpret_cast<RCONClientConnection*>(&client.connection),
-                                                 request);
+        known = GetCommandRegistry().ExecuteRcon(reinterpret_cast<RCONClientConnection*>(&client.connection), request);
     } catch (const std::exception& error) {
         Tell(client, std::string("command failed: ") + error.what());
     } catch (...) {

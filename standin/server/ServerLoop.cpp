@@ -25,7 +25,7 @@ constexpr std::size_t kInputChunk = 4096;
 } // namespace
 
 ServerLoop::ServerLoop(APlayerController* consolePlayer, RconEndpoint* endpoint, Print printLine)
-    : player(consolePlayer), rcon(endpoint), print(std::move(printLine))
+        : player(consolePlayer), rcon(endpoint), print(std::move(printLine))
 {
 }
 

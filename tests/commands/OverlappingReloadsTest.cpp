@@ -24,10 +24,7 @@ const std::string kNothingListed = R"({"ReusableTools": []})";
 
 class OverlappingReloads : public AttachedPluginTest {
 protected:
-    void Reload()
-    {
-        Standin::GetCommandRegistry().ExecuteConsole(player, "Quillmoor.Reload");
-    }
+    void Reload() { Standin::GetCommandRegistry().ExecuteConsole(player, "Quillmoor.Reload"); }
 
     bool PickIsListed()
     {
@@ -38,8 +35,7 @@ protected:
         return pick.durability == before;
     }
 
-    APlayerController* player =
-        reinterpret_cast<APlayerController*>(&Standin::GetWorld().AddPlayer("alice"));
+    APlayerController* player = reinterpret_cast<APlayerController*>(&Standin::GetWorld().AddPlayer("alice"));
 };
 
 TEST_F(OverlappingReloads, TheSecondWaitsForTheFirstAndTheFileReadLastIsInForce)

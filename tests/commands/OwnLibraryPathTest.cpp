@@ -63,9 +63,8 @@ TEST(ModuleFileName, IsReadWholeWhateverItsLength)
     };
     for (const Case& c : cases) {
         FakeModuleFileName fake{PathOfLength(c.length), {}};
-        const std::u16string read = ModuleFileName::ReadWhole<char16_t>([&fake](char16_t* buffer, std::size_t size) {
-            return fake(buffer, size);
-        });
+        const std::u16string read = ModuleFileName::ReadWhole<char16_t>(
+            [&fake](char16_t* buffer, std::size_t size) { return fake(buffer, size); });
         EXPECT_EQ(read, fake.name) << "length " << c.length;
         EXPECT_EQ(fake.sizesOffered, c.sizesOffered) << "length " << c.length;
     }

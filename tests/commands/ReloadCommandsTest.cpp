@@ -4,13 +4,13 @@
 #include "support/Events.h"
 #include "support/JsonErrorText.h"
 
+#include "AsaApi/Rcon.h"
 #include "CommandRegistry.h"
 #include "GameWorld.h"
 #include "Journal.h"
 #include "RconConnection.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "AsaApi/Rcon.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -19,9 +19,9 @@
 #include <limits>
 #include <optional>
 
+using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using nlohmann::json;
 
 namespace {
 
@@ -71,16 +71,16 @@ protected:
     std::vector<json> Rcon(const std::string& line, std::int32_t id = 7)
     {
         std::vector<json> sent;
-        Standin::RconConnection connection{"test client", [&sent](std::int32_t replyId, std::int32_t type,
-                                                                  const std::string& body) {
+        Standin::RconConnection connection{"test client",
+                                           [&sent](std::int32_t replyId, std::int32_t type, const std::string& body) {
                                                sent.push_back(Reply(replyId, type, body));
                                            }};
         RCONPacket request;
         request.id = id;
         request.type = kExecCommand;
         request.body = Standin::MakeFString(line);
-        EXPECT_TRUE(Standin::GetCommandRegistry().ExecuteRcon(reinterpret_cast<RCONClientConnection*>(&connection),
-                                                              request));
+        EXPECT_TRUE(
+            Standin::GetCommandRegistry().ExecuteRcon(reinterpret_cast<RCONClientConnection*>(&connection), request));
         return sent;
     }
 
@@ -125,8 +125,8 @@ TEST_F(ReloadCommand, RconReloadOfAValidFileAnswersTheRequestAndLogsNothing)
 {
     AttachWith(kPickListed);
     folder.WriteConfig(kNothingListed);
-    for (const std::int32_t id : {0, 1, -1, std::numeric_limits<std::int32_t>::max(),
-                                  std::numeric_limits<std::int32_t>::min()}) {
+    for (const std::int32_t id :
+         {0, 1, -1, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
         EXPECT_THAT(Rcon("Quillmoor.Reload", id), ElementsAre(Reply(id, 0, kReloaded))) << "id " << id;
     }
     EXPECT_THAT(Events::LogLines(), IsEmpty());
@@ -180,12 +180,12 @@ TEST_P(ReloadFailure, RconLogsTheFailureAnswersEmptyAndKeepsThePreviousDocument)
     EXPECT_TRUE(PickIsListed()) << "the document from before the failed reload stays in force";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, ReloadFailure,
-    ::testing::Values(FailedReload{"MissingFile", std::nullopt, "Can't open config.json"},
-                      FailedReload{"SyntaxError", kBrokenAfterTheList, JsonErrorText::OfParsing(kBrokenAfterTheList)},
-                      FailedReload{"EmptyFile", "", JsonErrorText::OfParsing("")}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Failures, ReloadFailure,
+                         ::testing::Values(FailedReload{"MissingFile", std::nullopt, "Can't open config.json"},
+                                           FailedReload{"SyntaxError", kBrokenAfterTheList,
+                                                        JsonErrorText::OfParsing(kBrokenAfterTheList)},
+                                           FailedReload{"EmptyFile", "", JsonErrorText::OfParsing("")}),
+                         CaseName);
 
 TEST_F(ReloadCommand, ConsoleCommandWithoutAPlayerDoesNothingAtAll)
 {

@@ -16,8 +16,18 @@ using nlohmann::json;
 TEST(CompiledList, CountsTheEntriesThatMatchOneByOne)
 {
     const std::string path = "Blueprint'/Game/A.A'";
-    const json entries = {path, "", "blueprint'/game/a.a'", path + " ", "Blueprint'/Game/A.A", 5, 1.5, true,
-                          nullptr, json::array({path}), {{"key", path}}, path};
+    const json entries = {path,
+                          "",
+                          "blueprint'/game/a.a'",
+                          path + " ",
+                          "Blueprint'/Game/A.A",
+                          5,
+                          1.5,
+                          true,
+                          nullptr,
+                          json::array({path}),
+                          {{"key", path}},
+                          path};
     const auto snapshot = CompileConfig({{"ReusableTools", entries}});
     for (const std::string& candidate : {path, std::string(), std::string("5"), std::string("true")}) {
         SCOPED_TRACE(candidate);

@@ -44,7 +44,9 @@ TEST(ConfigStore, ACallStillRunningKeepsItsSnapshotAcrossANestedCallThatSeesANew
         EXPECT_FALSE(outer->debug);
     }
     PublishConfig(SnapshotOf(R"({"Debug": false})"));
-    { const ConfigReader next; }
+    {
+        const ConfigReader next;
+    }
     EXPECT_TRUE(firstAlive.expired()) << "a snapshot no call reads any more is released";
 }
 
@@ -85,12 +87,12 @@ namespace {
 class CallOnAnotherThread {
 public:
     CallOnAnotherThread()
-        : thread([this] {
-              const ConfigReader config;
-              seen = &*config;
-              entered.set_value();
-              leave.get_future().wait();
-          })
+            : thread([this] {
+                  const ConfigReader config;
+                  seen = &*config;
+                  entered.set_value();
+                  leave.get_future().wait();
+              })
     {
         entered.get_future().wait();
     }
@@ -127,7 +129,9 @@ TEST(ConfigStore, ASnapshotRetiredDuringACallIsFreedByTheReloadPathOnceTheCallEn
 
     call.End();
     EXPECT_FALSE(firstAlive.expired()) << "the ending call frees nothing itself";
-    { const ConfigReader later; }
+    {
+        const ConfigReader later;
+    }
     EXPECT_FALSE(firstAlive.expired()) << "nor does a later call";
 
     ReclaimRetiredConfigs();

@@ -59,7 +59,8 @@ TEST_F(Lifecycle, MissingConfigLogsOneErrorRegistersNothingAndLeavesAttach)
     EXPECT_THAT(Events::Registrations(), IsEmpty());
 
     Detach();
-    EXPECT_EQ(Events::Registrations(), Registrations::kDetach) << "detach asks for every removal even after a failed attach";
+    EXPECT_EQ(Events::Registrations(), Registrations::kDetach)
+        << "detach asks for every removal even after a failed attach";
 }
 
 TEST_F(Lifecycle, InvalidJsonLogsTheLibrarysOwnTextAndRegistersNothing)
@@ -108,10 +109,10 @@ TEST_F(Lifecycle, AnUnknownHostFunctionLeavesOutOnlyWhatNeedsItAndSaysSo)
                             "UPrimalItem.Used(UPrimalItem*,int)",
                             "error: The host has no RCONClientConnection.SendMessage(int,int,FString&); left out: "
                             "the RCON command Quillmoor.Reload"));
-    EXPECT_THAT(Events::Registrations(), ElementsAre("RegisterConsoleCommand Quillmoor.Reload",
-                                                     "InstallHook UPrimalItem.RemoveClipAmmo(bool)",
-                                                     "InstallHook AShooterWeapon.ConsumeAmmoItem(int)",
-                                                     "InstallHook UPrimalItem.AddItemDurability(float,bool)"));
+    EXPECT_THAT(Events::Registrations(),
+                ElementsAre("RegisterConsoleCommand Quillmoor.Reload", "InstallHook UPrimalItem.RemoveClipAmmo(bool)",
+                            "InstallHook AShooterWeapon.ConsumeAmmoItem(int)",
+                            "InstallHook UPrimalItem.AddItemDurability(float,bool)"));
 }
 
 TEST_F(Lifecycle, AHookTheFrameworkRefusesGoesUnnoticed)

@@ -3,10 +3,10 @@
 // to the game as it came, and the next call acts as usual.
 #include "support/HookFixture.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Journal.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 

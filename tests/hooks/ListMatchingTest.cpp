@@ -7,12 +7,12 @@
 #include "support/Events.h"
 #include "support/JsonErrorText.h"
 
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Journal.h"
 #include "JournalSink.h"
 #include "Standin.h"
-#include "AsaApi/AsaApi.h"
-#include "AsaApi/HostNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -101,8 +101,7 @@ TEST_P(ListShapes, OneNewItemPerMatchingEntry)
     EXPECT_THAT(Events::LogLines(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ListShapes, ::testing::ValuesIn(kListCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Lists, ListShapes, ::testing::ValuesIn(kListCases), CaseName());
 
 struct DebugCase {
     std::string name;
@@ -137,8 +136,7 @@ TEST_P(DebugSwitch, TracesEachUseListedOrNot)
     EXPECT_EQ(NewItems(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Debug, DebugSwitch, ::testing::ValuesIn(kDebugCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Debug, DebugSwitch, ::testing::ValuesIn(kDebugCases), CaseName());
 
 TEST_F(ListMatchingTest, BracesInAPathAreWrittenAsTheyAre)
 {
@@ -212,8 +210,7 @@ TEST_P(LookupFailure, GameFunctionsRunAndTheFailureIsWrittenOnce)
     EXPECT_EQ(SeenCalls(), Dumped(calls));
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, LookupFailure, ::testing::ValuesIn(kBadDocuments),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Documents, LookupFailure, ::testing::ValuesIn(kBadDocuments), CaseName());
 
 TEST_F(LookupFailure, EachDocumentReadReportsItsOwnFailureOnce)
 {

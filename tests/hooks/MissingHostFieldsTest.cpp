@@ -4,8 +4,8 @@
 // hook's decision stands; every other hook acts as usual.
 #include "support/HookFixture.h"
 
-#include "Standin.h"
 #include "AsaApi/HostNames.h"
+#include "Standin.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,8 @@ std::vector<FieldCase> FieldCases()
     const json clipEmptied = Expect::Field("rifleItem", "UPrimalItem.WeaponClipAmmo", 0);
     const json gameRemovesTheClip = Expect::Call(HostNames::kRemoveClipAmmo, {"rifleItem", true});
 
-    const Sequence tonicCopied = {Traced("CI: " + tonicPath), Expect::AddNewItem("Tonic", "backpack", "Tonic#2"),
-                                  used, usedUp};
+    const Sequence tonicCopied = {Traced("CI: " + tonicPath), Expect::AddNewItem("Tonic", "backpack", "Tonic#2"), used,
+                                  usedUp};
     const Sequence rifleKeptFull = {Traced("CA: " + riflePath), Traced("CA: (Item) " + rifleItemPath),
                                     Expect::Field("rifle", "AShooterWeapon.CurrentAmmo", 999),
                                     Expect::Call(HostNames::kConsumeAmmoItem, {"rifle", 0})};
@@ -87,12 +87,8 @@ std::vector<FieldCase> FieldCases()
          rifleKeptFull,
          clipTakenByTheHook,
          pickKept},
-        {"AssociatedItemUnknownItemPathMatchesNothing",
-         HostNames::kAssociatedPrimalItem,
-         tonicCopied,
-         Then({Traced("CA: " + riflePath), Traced("CA: (Item) ")}, rifleConsumes),
-         clipTakenByTheHook,
-         pickKept},
+        {"AssociatedItemUnknownItemPathMatchesNothing", HostNames::kAssociatedPrimalItem, tonicCopied,
+         Then({Traced("CA: " + riflePath), Traced("CA: (Item) ")}, rifleConsumes), clipTakenByTheHook, pickKept},
         {"CurrentAmmoUnknownWeaponStillConsumesNothing",
          HostNames::kCurrentAmmo,
          tonicCopied,

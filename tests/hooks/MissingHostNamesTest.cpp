@@ -4,9 +4,9 @@
 
 #include "support/Events.h"
 
+#include "AsaApi/HostNames.h"
 #include "Journal.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,8 +61,7 @@ TEST_P(MissingHostNames, OnlyTheHooksThatNeedTheNameAreLeftOut)
     EXPECT_EQ(SeenCalls(), Dumped(EveryHookWorld::UnchangedCalls()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, MissingHostNames, ::testing::ValuesIn(kCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Names, MissingHostNames, ::testing::ValuesIn(kCases), CaseName());
 
 TEST_F(MissingHostNames, EveryNameKnownEveryHookTraces)
 {

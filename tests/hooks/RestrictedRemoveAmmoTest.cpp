@@ -3,9 +3,9 @@
 // not run; every other item goes to the game unchanged.
 #include "support/HookFixture.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,7 @@ const std::vector<RemovalCase> kCases = {
      "rifleItem",
      true,
      {Expect::Info("RA: " + kBulletPath), ClipEmptied("rifleItem")}},
-    {"ListedAmmoWithAnEmptyClipStillSkipsTheGame",
-     {{"RestrictedRemoveAmmo", {kBulletPath}}},
-     "emptyRifle",
-     true,
-     {}},
+    {"ListedAmmoWithAnEmptyClipStillSkipsTheGame", {{"RestrictedRemoveAmmo", {kBulletPath}}}, "emptyRifle", true, {}},
     {"UnlistedAmmoWithDebugIsTracedThenRemovedByTheGame",
      {{"Debug", true}, {"RestrictedRemoveAmmo", {kArrowPath}}},
      "rifleItem",
@@ -95,7 +91,12 @@ const std::vector<RemovalCase> kCases = {
      {RemoveClip("rifleItem", true), ClipEmptied("rifleItem")}},
     {"EntriesThatAreNotTheTextDoNotMatch",
      {{"RestrictedRemoveAmmo",
-       {5, true, nullptr, {kBulletPath}, {{"ammo", kBulletPath}}, kBulletPath + " ",
+       {5,
+        true,
+        nullptr,
+        {kBulletPath},
+        {{"ammo", kBulletPath}},
+        kBulletPath + " ",
         "Blueprint'/Game/Ammo/PrimalItemAmmo_Bullet.PrimalItemAmmo_bullet'"}}},
      "rifleItem",
      true,
@@ -111,8 +112,7 @@ class RestrictedRemoveAmmo : public HookTest, public ::testing::WithParamInterfa
 protected:
     RestrictedRemoveAmmo()
     {
-        auto& bullet =
-            world.AddClass("Bullet", u"/Game/Ammo/PrimalItemAmmo_Bullet.Default__PrimalItemAmmo_Bullet_C");
+        auto& bullet = world.AddClass("Bullet", u"/Game/Ammo/PrimalItemAmmo_Bullet.Default__PrimalItemAmmo_Bullet_C");
         world.AddClass("Arrow", u"/Game/Ammo/PrimalItemAmmo_Arrow.Default__PrimalItemAmmo_Arrow_C");
         auto& rifle = world.AddWeaponClass("WeapRifle", u"/Game/Weapons/WeapRifle.Default__WeapRifle_C", &bullet);
         auto& club = world.AddWeaponClass("WeapClub", u"/Game/Weapons/WeapClub.Default__WeapClub_C", nullptr);
@@ -134,12 +134,10 @@ TEST_P(RestrictedRemoveAmmo, GameSeesTheExpectedSequence)
 {
     const RemovalCase& removal = GetParam();
     AttachWith(removal.config);
-    world.RemoveClipAmmo(removal.item.empty() ? nullptr : world.FindAs<Standin::GameItem>(removal.item),
-                         removal.flag);
+    world.RemoveClipAmmo(removal.item.empty() ? nullptr : world.FindAs<Standin::GameItem>(removal.item), removal.flag);
     EXPECT_EQ(Seen(), Dumped(removal.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Removals, RestrictedRemoveAmmo, ::testing::ValuesIn(kCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Removals, RestrictedRemoveAmmo, ::testing::ValuesIn(kCases), CaseName());
 
 } // namespace

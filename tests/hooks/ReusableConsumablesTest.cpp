@@ -3,9 +3,9 @@
 // and the game's use goes on with its arguments unchanged.
 #include "support/HookFixture.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,12 @@ const std::vector<UseCase> kCases = {
      {Used("tonic"), Expect::Removed("backpack", "tonic")}},
     {"EntriesThatAreNotTheTextDoNotMatch",
      {{"ReusableConsumables",
-       {5, true, nullptr, {kTonicPath}, {{"path", kTonicPath}}, kTonicPath + " ",
+       {5,
+        true,
+        nullptr,
+        {kTonicPath},
+        {{"path", kTonicPath}},
+        kTonicPath + " ",
         "Blueprint'/Game/Items/Tonic/Tonic.tonic'"}}},
      "tonic",
      {Used("tonic"), Expect::Removed("backpack", "tonic")}},
@@ -116,8 +121,7 @@ TEST_P(ReusableConsumables, GameSeesTheExpectedSequence)
     EXPECT_EQ(Seen(), Dumped(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Uses, ReusableConsumables, ::testing::ValuesIn(kCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Uses, ReusableConsumables, ::testing::ValuesIn(kCases), CaseName());
 
 TEST_F(ReusableConsumables, TheNewItemsWaitInTheInventoryOfTheUsedOne)
 {

@@ -3,9 +3,9 @@
 // bit for bit.
 #include "support/HookFixture.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +41,7 @@ struct DurabilityCase {
 void PrintTo(const DurabilityCase& durabilityCase, std::ostream* out) { *out << durabilityCase.name; }
 
 const std::vector<DurabilityCase> kCases = {
-    {"ListedToolLosesNothing",
-     {{"ReusableTools", {kPickPath}}},
-     "pick",
-     -5.5f,
-     true,
-     {Durability("pick", 0.0f, true)}},
+    {"ListedToolLosesNothing", {{"ReusableTools", {kPickPath}}}, "pick", -5.5f, true, {Durability("pick", 0.0f, true)}},
     {"ListedToolGainsNothingEither",
      {{"ReusableTools", {kPickPath}}},
      "pick",
@@ -115,7 +110,12 @@ const std::vector<DurabilityCase> kCases = {
      {Durability("pick", -2.0f, true), DurabilityNow("pick", 100.0f - 2.0f)}},
     {"EntriesThatAreNotTheTextDoNotMatch",
      {{"ReusableTools",
-       {1, false, nullptr, {kPickPath}, {{"pick", kPickPath}}, " " + kPickPath,
+       {1,
+        false,
+        nullptr,
+        {kPickPath},
+        {{"pick", kPickPath}},
+        " " + kPickPath,
         "BLUEPRINT'/Game/Tools/Pick/Pick.Pick'"}}},
      "pick",
      -2.0f,
@@ -147,7 +147,6 @@ TEST_P(ReusableTools, GameSeesTheExpectedSequence)
     EXPECT_EQ(Seen(), Dumped(change.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ReusableTools, ::testing::ValuesIn(kCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Changes, ReusableTools, ::testing::ValuesIn(kCases), CaseName());
 
 } // namespace

@@ -3,9 +3,9 @@
 // game's function runs exactly once on every call.
 #include "support/HookFixture.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +134,13 @@ const std::vector<ConsumeCase> kCases = {
      999},
     {"EntriesThatAreNotTheTextDoNotMatch",
      {{"ReusableWeapons",
-       {5, true, nullptr, {kRiflePath}, {{"rifle", kRifleItemPath}},
-        "blueprint'/Game/Weapons/Rifle/WeapRifle.WeapRifle'", kRifleItemPath + " "}}},
+       {5,
+        true,
+        nullptr,
+        {kRiflePath},
+        {{"rifle", kRifleItemPath}},
+        "blueprint'/Game/Weapons/Rifle/WeapRifle.WeapRifle'",
+        kRifleItemPath + " "}}},
      "rifle",
      3,
      {Consume("rifle", 3), AmmoNow("rifle", 27)},
@@ -176,7 +181,6 @@ TEST_P(ReusableWeapons, GameSeesTheExpectedSequence)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ReusableWeapons, ::testing::ValuesIn(kCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Shots, ReusableWeapons, ::testing::ValuesIn(kCases), CaseName());
 
 } // namespace

@@ -1,7 +1,7 @@
 // The blueprint path of a class or object, in the host's wide form and in the
 // narrow form the hooks compare and trace, built both ways the plug-in builds it.
-#include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
+#include "host/HostFunctions.h"
 #include "support/ReferenceBlueprintPath.h"
 
 #include "GameWorld.h"
@@ -50,8 +50,7 @@ const std::vector<PathRow> kRows = {
     {"SuffixRemovalCompletesAnOccurrence", u"/Game/X.Default___C", u"Blueprint'/Game/X.'", "Blueprint'/Game/X.'"},
     {"SuffixRemovalBreaksAnOccurrence", u"/Game/X.Default__C", u"Blueprint'/Game/X.Default_'",
      "Blueprint'/Game/X.Default_'"},
-    {"OccurrenceRightBeforeTheClosingQuote", u"/Game/A/B.Default__", u"Blueprint'/Game/A/B.'",
-     "Blueprint'/Game/A/B.'"},
+    {"OccurrenceRightBeforeTheClosingQuote", u"/Game/A/B.Default__", u"Blueprint'/Game/A/B.'", "Blueprint'/Game/A/B.'"},
     {"AdjacentOccurrences", u"Default__dEFAULT__X_C", u"Blueprint'X'", "Blueprint'X'"},
     {"NonAsciiLetterIsNoPartOfAnOccurrence", u"/Game/D\u00E9fault__X.X", u"Blueprint'/Game/D\u00E9fault__X.X'",
      "Blueprint'/Game/D?fault__X.X'"},
@@ -189,9 +188,9 @@ TEST_F(BlueprintPath, EveryHostTextGoesBackToTheHost)
 TEST_F(BlueprintPath, TheDirectNarrowBuildEqualsTheNarrowFormOfTheHostText)
 {
     const std::vector<std::u16string> fragments = {
-        u"Default__", u"default__", u"DEFAULT__", u"dEfAuLt__", u"Defa", u"ult__", u"efault__", u"Default_",
-        u"D",         u"d",         u"_",         u"__",        u"_C",   u"_c",    u"C",        u"c",
-        u"/Game/",    u".",         u"Tonic",     u"'",         u"{}",   u"\x7F",  u"\u00E9",   u"\u00FF",
+        u"Default__", u"default__", u"DEFAULT__", u"dEfAuLt__", u"Defa",       u"ult__", u"efault__", u"Default_",
+        u"D",         u"d",         u"_",         u"__",        u"_C",         u"_c",    u"C",        u"c",
+        u"/Game/",    u".",         u"Tonic",     u"'",         u"{}",         u"\x7F",  u"\u00E9",   u"\u00FF",
         u"\u0100",    u"\u20AC",    u"\xD83D",    u"\xDE00",    u"\U0001F600",
     };
     std::mt19937 random(20240611);

@@ -1,10 +1,10 @@
 // The plug-in's logger over the framework's shared sinks.
 #include "support/Events.h"
 
-#include "JournalSink.h"
-#include "Journal.h"
-#include "Standin.h"
 #include "AsaApi/AsaApi.h"
+#include "Journal.h"
+#include "JournalSink.h"
+#include "Standin.h"
 #include "logging/PluginLogger.h"
 
 #include <gmock/gmock.h>
@@ -83,8 +83,8 @@ TEST_F(PluginLogging, WritesLocalTimeAndFlushesEveryLine)
         EXPECT_EQ(parts[2], event.at("level").get<std::string>());
         EXPECT_EQ(parts[3], event.at("message").get<std::string>());
     }
-    EXPECT_THAT(Events::LogLines(), ElementsAre("error: Can't open config.json",
-                                                "info: CI: Blueprint'/Game/{Braces}/A.A'"));
+    EXPECT_THAT(Events::LogLines(),
+                ElementsAre("error: Can't open config.json", "info: CI: Blueprint'/Game/{Braces}/A.A'"));
 }
 
 TEST_F(PluginLogging, DropsDebugAndTraceMessages)

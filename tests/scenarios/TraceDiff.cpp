@@ -6,8 +6,8 @@
 namespace {
 
 struct Edit {
-    char mark;             // ' ' same, '-' expected only, '+' actual only
-    std::size_t line = 0;  // 1-based line number on its side (expected for ' ')
+    char mark;            // ' ' same, '-' expected only, '+' actual only
+    std::size_t line = 0; // 1-based line number on its side (expected for ' ')
     const std::string* text = nullptr;
 };
 
@@ -20,8 +20,8 @@ std::vector<Edit> EditScript(const std::vector<std::string>& expected, const std
     std::vector<std::vector<std::size_t>> common(rows + 1, std::vector<std::size_t>(columns + 1, 0));
     for (std::size_t i = rows; i-- > 0;) {
         for (std::size_t j = columns; j-- > 0;) {
-            common[i][j] = expected[i] == actual[j] ? common[i + 1][j + 1] + 1
-                                                    : std::max(common[i + 1][j], common[i][j + 1]);
+            common[i][j] =
+                expected[i] == actual[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
         }
     }
     std::vector<Edit> edits;
@@ -45,8 +45,7 @@ std::vector<Edit> EditScript(const std::vector<std::string>& expected, const std
 
 } // namespace
 
-void PrintTraceDiff(std::ostream& out, const std::vector<std::string>& expected,
-                    const std::vector<std::string>& actual)
+void PrintTraceDiff(std::ostream& out, const std::vector<std::string>& expected, const std::vector<std::string>& actual)
 {
     constexpr std::size_t context = 2;
     const std::vector<Edit> edits = EditScript(expected, actual);

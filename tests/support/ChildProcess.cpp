@@ -94,8 +94,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<
     std::vector<std::string> variables = EnvironmentWith(environment);
     const std::vector<char*> argumentPointers = Pointers(arguments);
     const std::vector<char*> variablePointers = Pointers(variables);
-    const int spawned = posix_spawnp(&pid, argv.at(0).c_str(), &actions, nullptr, argumentPointers.data(),
-                                     variablePointers.data());
+    const int spawned =
+        posix_spawnp(&pid, argv.at(0).c_str(), &actions, nullptr, argumentPointers.data(), variablePointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(inputEnds[0]);
     close(outputEnds[1]);
@@ -147,8 +147,7 @@ void ChildProcess::Signal(int signal)
     }
 }
 
-bool ChildProcess::WaitForOutput(const std::function<bool(const std::string&)>& done,
-                                 std::chrono::milliseconds timeout)
+bool ChildProcess::WaitForOutput(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
     while (!done(output)) {

@@ -2,9 +2,9 @@
 
 #include "support/Expect.h"
 
+#include "AsaApi/HostNames.h"
 #include "GameWorld.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 const std::string EveryHookWorld::kTonicPath = "Blueprint'/Game/Items/Tonic.Tonic'";
 const std::string EveryHookWorld::kRiflePath = "Blueprint'/Game/Weapons/WeapRifle.WeapRifle'";

@@ -20,7 +20,8 @@ Function Host(const std::string& name)
 FString DefaultObjectPathName(UClass* uClass)
 {
     FString pathName;
-    if (UObject* defaultObject = Host<HostSignatures::GetClassDefaultObject>(HostNames::kGetClassDefaultObject)(uClass)) {
+    if (UObject* defaultObject =
+            Host<HostSignatures::GetClassDefaultObject>(HostNames::kGetClassDefaultObject)(uClass)) {
         Host<HostSignatures::GetPathName>(HostNames::kGetPathName)(defaultObject, nullptr, &pathName);
     }
     return pathName;

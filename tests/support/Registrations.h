@@ -17,12 +17,9 @@ inline const std::vector<std::string> kAttach = {
 };
 
 inline const std::vector<std::string> kDetach = {
-    "UnregisterRconCommand Quillmoor.Reload",
-    "UnregisterConsoleCommand Quillmoor.Reload",
-    "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",
-    "RemoveHook UPrimalItem.Used(UPrimalItem*,int)",
-    "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)",
-    "RemoveHook UPrimalItem.AddItemDurability(float,bool)",
+    "UnregisterRconCommand Quillmoor.Reload",         "UnregisterConsoleCommand Quillmoor.Reload",
+    "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",    "RemoveHook UPrimalItem.Used(UPrimalItem*,int)",
+    "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)", "RemoveHook UPrimalItem.AddItemDurability(float,bool)",
 };
 
 inline std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second)

@@ -10,15 +10,14 @@ class PassFailPrinter : public ::testing::EmptyTestEventListener {
     void OnTestPartResult(const ::testing::TestPartResult& result) override
     {
         if (result.failed()) {
-            std::printf("  %s:%d: %s\n", result.file_name() != nullptr ? result.file_name() : "?",
-                        result.line_number(), result.message());
+            std::printf("  %s:%d: %s\n", result.file_name() != nullptr ? result.file_name() : "?", result.line_number(),
+                        result.message());
         }
     }
 
     void OnTestEnd(const ::testing::TestInfo& test) override
     {
-        std::printf("%s %s.%s\n", test.result()->Passed() ? "ok    " : "FAILED", test.test_suite_name(),
-                    test.name());
+        std::printf("%s %s.%s\n", test.result()->Passed() ? "ok    " : "FAILED", test.test_suite_name(), test.name());
         std::fflush(stdout);
     }
 

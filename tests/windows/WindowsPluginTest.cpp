@@ -8,14 +8,14 @@
 #include "support/Registrations.h"
 #include "support/SeenEvents.h"
 
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/PluginFolders.h"
 #include "CommandRegistry.h"
 #include "GameWorld.h"
 #include "HostedPlugin.h"
 #include "Journal.h"
 #include "PluginLoader.h"
 #include "Standin.h"
-#include "AsaApi/AsaApi.h"
-#include "AsaApi/PluginFolders.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/logger.h>
@@ -186,7 +186,8 @@ TEST_F(WindowsPlugin, AMissingConfigFailsTheAttachWithItsErrorLineAndRegistersNo
     EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "the loader unloads the library whose attach failed";
 
     EXPECT_EQ(Events::LogLines(), std::vector<std::string>{"error: Can't open config.json"});
-    EXPECT_EQ(Events::Registrations(), Registrations::kDetach) << "nothing registered; the detach asks for every removal";
+    EXPECT_EQ(Events::Registrations(), Registrations::kDetach)
+        << "nothing registered; the detach asks for every removal";
     EXPECT_EQ(Standin::LiveHostBlocks(), liveBefore);
 }
 

@@ -23,8 +23,7 @@ public:
     explicit FString(const char* narrow);
     explicit FString(const TCHAR* wide);
     FString(std::int32_t length, const TCHAR* wide);
-    FString(FString&& other) noexcept
-        : data(other.data), count(other.count), capacity(other.capacity)
+    FString(FString&& other) noexcept : data(other.data), count(other.count), capacity(other.capacity)
     {
         other.data = nullptr;
         other.count = 0;

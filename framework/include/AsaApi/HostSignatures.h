@@ -19,9 +19,9 @@ using GetPathName = void (*)(const UObject* self, const UObject* stopOuter, FStr
 using GetClassDefaultObject = UObject* (*)(UClass* uClass);
 
 using WeakObjectGet = UObject* (*)(FWeakObjectPtr* self, int evenIfPendingKill);
-using AddNewItem = UPrimalItem* (*)(TSubclassOf<UPrimalItem> itemClass, UPrimalInventoryComponent* inventory,
-                                    bool, bool, float, bool, int, bool, float, bool,
-                                    TSubclassOf<UPrimalItem>, float, bool, bool, bool);
+using AddNewItem = UPrimalItem* (*)(TSubclassOf<UPrimalItem> itemClass, UPrimalInventoryComponent* inventory, bool,
+                                    bool, float, bool, int, bool, float, bool, TSubclassOf<UPrimalItem>, float, bool,
+                                    bool, bool);
 
 using LoadSynchronous = UClass* (*)(void* softClassPtr);
 using GetDefaultObject = UObject* (*)(UClass* self, bool createIfNeeded);

@@ -1,12 +1,12 @@
 // Standin::FailHostCall: allocations that throw as a failed one does in C++, and
 // field lookups that give null, each until lifted, reached as the plug-in
 // reaches them, through the framework's lookup by name.
-#include "GameWorld.h"
-#include "Standin.h"
-#include "TextConversion.h"
 #include "AsaApi/AsaApi.h"
 #include "AsaApi/HostNames.h"
 #include "AsaApi/HostSignatures.h"
+#include "GameWorld.h"
+#include "Standin.h"
+#include "TextConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +105,8 @@ TEST_F(HostCallFailure, ResetLiftsEveryFailure)
 // A name the knob does not serve would leave a test checking nothing.
 TEST_F(HostCallFailure, NamesThatCannotFailAreRefused)
 {
-    for (const std::string& name : {HostNames::kFree, HostNames::kGetPathName, HostNames::kAddNewItem,
-                                    HostNames::kUsed, std::string("FMemory.Malloc"), std::string()}) {
+    for (const std::string& name : {HostNames::kFree, HostNames::kGetPathName, HostNames::kAddNewItem, HostNames::kUsed,
+                                    std::string("FMemory.Malloc"), std::string()}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(Standin::FailHostCall(name), std::invalid_argument);
         EXPECT_THROW(Standin::StopFailingHostCall(name), std::invalid_argument);

@@ -37,7 +37,8 @@ std::string WithWorld(const std::string& steps)
         "items": [{"name": "tonic", "class": "Tonic", "inventory": "backpack"}],
         "weapons": [{"name": "rifle", "class": "Rifle", "item": null, "ammo": 3}]},
       "config": {},
-      "steps": )" + steps + "}";
+      "steps": )" +
+           steps + "}";
 }
 
 std::string WithItems(const std::string& items)
@@ -46,7 +47,8 @@ std::string WithItems(const std::string& items)
         "classes": [{"name": "Tonic", "path": "/Game/Tonic.Default__Tonic_C"}, {"name": "Ghost", "path": null}],
         "weaponClasses": [{"name": "Rifle", "path": "/Game/Rifle.Default__Rifle_C", "ammo": null}],
         "inventories": ["backpack"],
-        "items": )" + items + R"(},
+        "items": )" +
+           items + R"(},
       "steps": []})";
 }
 
@@ -113,7 +115,8 @@ const BadFile kBadFiles[] = {
     {"ReplaceConfigFromMissingFile", WithWorld(R"([{"do": "replaceConfig", "configFile": "nowhere.json"}])"),
      "step 1 (replaceConfig): field \"configFile\": cannot read \"<dir>/nowhere.json\""},
     // Deep enough to overflow the stack if it were written out recursively.
-    {"ConfigNestedTooDeep", R"({"config": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "steps": []})",
+    {"ConfigNestedTooDeep",
+     R"({"config": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "steps": []})",
      "top level: field \"config\": nested deeper than 1000 levels; give such a file as \"configText\""},
     {"TwoConfigSources", R"({"config": {}, "configText": "{}", "steps": []})",
      "top level: field \"configText\": give only one of \"config\", \"configText\" and \"configFile\""},
@@ -124,8 +127,7 @@ const BadFile kBadFiles[] = {
     {"WorldNotAnObject", R"({"world": [], "steps": []})", "world: expected an object, got an array"},
     {"WorldSectionNotAnArray", R"({"world": {"items": {}}, "steps": []})",
      "world: field \"items\": expected an array, got an object"},
-    {"UnknownWorldSection", R"({"world": {"monsters": []}, "steps": []})",
-     "world: field \"monsters\": unknown field"},
+    {"UnknownWorldSection", R"({"world": {"monsters": []}, "steps": []})", "world: field \"monsters\": unknown field"},
     {"UnknownItemClass", WithItems(R"([{"name": "x", "class": "Tonik"}])"),
      "world.items[0]: field \"class\": no object named \"Tonik\"; expected a class with a default object, or null"},
     {"ItemClassWithoutDefaultObject", WithItems(R"([{"name": "x", "class": "Ghost"}])"),

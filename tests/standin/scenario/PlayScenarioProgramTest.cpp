@@ -52,8 +52,8 @@ TEST_F(PlayScenarioProgram, BadFileExitsWith2NamingFileStepAndField)
     const std::string bad = Write("bad.scenario.json", R"({"steps": [{"do": "attach"}, {"do": "use", "item": 5}]})");
     const ProgramRun run = Play({bad});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "play-scenario: " + bad +
-                           ": step 2 (use): field \"item\": expected a string or null, got an integer\n");
+    EXPECT_EQ(run.err,
+              "play-scenario: " + bad + ": step 2 (use): field \"item\": expected a string or null, got an integer\n");
     EXPECT_EQ(run.out, "");
 }
 

@@ -4,14 +4,14 @@
 #include "support/AttachedPlugin.h"
 #include "support/Events.h"
 
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
+#include "AsaApi/HostSignatures.h"
 #include "CommandRegistry.h"
 #include "RconEndpoint.h"
 #include "RconPacket.h"
 #include "Standin.h"
 #include "TextConversion.h"
-#include "AsaApi/AsaApi.h"
-#include "AsaApi/HostNames.h"
-#include "AsaApi/HostSignatures.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,11 +24,11 @@
 #include <optional>
 #include <stdexcept>
 
+using Standin::Rcon::Packet;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using Standin::Rcon::Packet;
 
 namespace {
 
@@ -99,10 +99,7 @@ public:
         return Receive();
     }
 
-    void Authenticate()
-    {
-        EXPECT_EQ(Ask({1, kAuth, kPassword}), (Packet{1, kAuthResponse, ""}));
-    }
+    void Authenticate() { EXPECT_EQ(Ask({1, kAuth, kPassword}), (Packet{1, kAuthResponse, ""})); }
 
     // Whether the endpoint has closed this connection.
     bool ClosedByEndpoint()
@@ -167,7 +164,8 @@ protected:
     static void RegisterSending(const std::string& name, std::vector<std::string> texts, bool thenThrow = false)
     {
         Standin::GetCommandRegistry().RegisterRconCommand(
-            Standin::MakeFString(name), [texts, thenThrow](RCONClientConnection* connection, RCONPacket* packet, UWorld*) {
+            Standin::MakeFString(name),
+            [texts, thenThrow](RCONClientConnection* connection, RCONPacket* packet, UWorld*) {
                 const auto sendMessage =
                     reinterpret_cast<HostSignatures::RconSendMessage>(AsaApi::GetAddress(HostNames::kRconSendMessage));
                 for (const std::string& text : texts) {
@@ -200,8 +198,8 @@ TEST_F(RconEndpointTest, AuthIsAnsweredAloneAndAReloadWithItsOwnId)
 
 TEST_F(RconEndpointTest, AWrongPasswordIsRefusedWithIdMinusOneAndNeverShown)
 {
-    for (const std::string guess : {"", "correct horse battery ", "correct horse", "Correct horse battery",
-                                    "correct horse batterx"}) {
+    for (const std::string guess :
+         {"", "correct horse battery ", "correct horse", "Correct horse battery", "correct horse batterx"}) {
         TestClient client(endpoint);
         EXPECT_EQ(client.Ask({12, kAuth, guess}), (Packet{-1, kAuthResponse, ""})) << guess;
         client.Send({13, kExecCommand, "Quillmoor.Reload"});

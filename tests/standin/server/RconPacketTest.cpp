@@ -40,8 +40,14 @@ std::vector<Packet> ReadAll(const std::string& stream, std::size_t piece)
 TEST(RconPacket, IsEncodedLittleEndianWithItsSizeFirstAndTwoNuls)
 {
     using namespace std::string_literals;
-    EXPECT_EQ(Standin::Rcon::Encode({7, 2, "hi"}), "\x0C\0\0\0"s "\x07\0\0\0"s "\x02\0\0\0"s "hi\0\0"s);
-    EXPECT_EQ(Standin::Rcon::Encode({-1, 2, ""}), "\x0A\0\0\0"s "\xFF\xFF\xFF\xFF"s "\x02\0\0\0"s "\0\0"s);
+    EXPECT_EQ(Standin::Rcon::Encode({7, 2, "hi"}), "\x0C\0\0\0"s
+                                                   "\x07\0\0\0"s
+                                                   "\x02\0\0\0"s
+                                                   "hi\0\0"s);
+    EXPECT_EQ(Standin::Rcon::Encode({-1, 2, ""}), "\x0A\0\0\0"s
+                                                  "\xFF\xFF\xFF\xFF"s
+                                                  "\x02\0\0\0"s
+                                                  "\0\0"s);
     EXPECT_EQ(Standin::Rcon::Encode({0x01020304, 0, ""}).substr(4, 4), "\x04\x03\x02\x01"s);
 }
 
@@ -57,8 +63,8 @@ TEST(RconPacket, ReadsTheSamePacketsHoweverTheBytesArrive)
     for (const Packet& packet : sent) {
         stream += Standin::Rcon::Encode(packet);
     }
-    for (const std::size_t piece : {stream.size(), std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{7},
-                                    std::size_t{4096}}) {
+    for (const std::size_t piece :
+         {stream.size(), std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{7}, std::size_t{4096}}) {
         EXPECT_EQ(ReadAll(stream, piece), sent) << "in pieces of " << piece;
     }
 }
@@ -100,8 +106,8 @@ TEST(RconPacket, BodyEndsAtItsFirstNulOrWithThePacket)
 {
     const auto read = [](const std::string& afterTypeField) {
         PacketReader reader;
-        reader.Append(Int32Bytes(static_cast<std::int32_t>(8 + afterTypeField.size())) + Int32Bytes(9) +
-                      Int32Bytes(2) + afterTypeField);
+        reader.Append(Int32Bytes(static_cast<std::int32_t>(8 + afterTypeField.size())) + Int32Bytes(9) + Int32Bytes(2) +
+                      afterTypeField);
         Packet packet;
         EXPECT_EQ(reader.Next(packet), Status::Ready);
         return packet.body;

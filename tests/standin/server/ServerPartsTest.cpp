@@ -48,14 +48,16 @@ TEST(ServerOptions, ComeFromTheCommandLineThenTheEnvironmentAndHaveNoBuiltInPass
          {{"QUILLMOOR_RCON_PASSWORD", "from-env"}, {"QUILLMOOR_RCON_PORT", "4000"}},
          "from-cli@0"},
         {"port from the environment", {"--dir", "srv"}, {{"QUILLMOOR_RCON_PORT", "28015"}}, "@28015"},
-        {"empty password keeps RCON closed", {"--dir", "srv", "--rcon-password", ""}, passwordInEnvironment,
-         "@27020"},
+        {"empty password keeps RCON closed", {"--dir", "srv", "--rcon-password", ""}, passwordInEnvironment, "@27020"},
         {"highest port", {"--dir", "srv", "--rcon-port", "65535"}, {}, "@65535"},
         {"port too large", {"--dir", "srv", "--rcon-port", "65536"}, {}, "error: not a port number: 65536"},
         {"port not a number", {"--dir", "srv"}, {{"QUILLMOOR_RCON_PORT", "27o20"}}, "error: not a port number: 27o20"},
         {"negative port", {"--dir", "srv", "--rcon-port", "-1"}, {}, "error: not a port number: -1"},
         {"no directory", {"--rcon-port", "1"}, {}, "error: --dir is required"},
-        {"option without its value", {"--dir", "srv", "--rcon-password"}, {}, "error: unexpected argument: --rcon-password"},
+        {"option without its value",
+         {"--dir", "srv", "--rcon-password"},
+         {},
+         "error: unexpected argument: --rcon-password"},
         {"unknown option", {"--dir", "srv", "--verbose"}, {}, "error: unexpected argument: --verbose"},
     };
     for (const OptionsCase& c : cases) {
@@ -87,10 +89,8 @@ TEST(EventText, PrintsLogLinesMessagesAndRconRepliesOnOneLineEach)
                                       {"color", {0.0, 1.0, 0.0, 1.0}},
                                       {"text", "Reloaded Config!"}}),
               "[message to Player, colour 0,1,0,1] Reloaded Config!");
-    EXPECT_EQ(Standin::DescribeEvent({{"event", "message"},
-                                      {"player", nullptr},
-                                      {"color", {0.5, 0.25, 0.0, 1.0}},
-                                      {"text", "hi"}}),
+    EXPECT_EQ(Standin::DescribeEvent(
+                  {{"event", "message"}, {"player", nullptr}, {"color", {0.5, 0.25, 0.0, 1.0}}, {"text", "hi"}}),
               "[message to no player, colour 0.5,0.25,0,1] hi");
     EXPECT_EQ(Standin::DescribeEvent(
                   {{"event", "rcon_reply"}, {"connection", "127.0.0.1:5000"}, {"id", -3}, {"type", 0}, {"body", ""}}),

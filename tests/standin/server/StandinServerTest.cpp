@@ -66,9 +66,9 @@ protected:
     void StartServer(const std::string& rconPassword)
     {
         password = rconPassword;
-        server.emplace(std::vector<std::string>{STANDIN_SERVER_PATH, "--dir", folder.Root().string(), "--rcon-port",
-                                                "0"},
-                       std::map<std::string, std::string>{{"QUILLMOOR_RCON_PASSWORD", rconPassword}});
+        server.emplace(
+            std::vector<std::string>{STANDIN_SERVER_PATH, "--dir", folder.Root().string(), "--rcon-port", "0"},
+            std::map<std::string, std::string>{{"QUILLMOOR_RCON_PASSWORD", rconPassword}});
         ASSERT_TRUE(server->WaitForOutput(Has("Quillmoor attached\n"), kServerStart))
             << server->Output() << server->Errors();
         if (password.empty()) {
