@@ -6,14 +6,17 @@ if(QUILLMOOR_DEPS_FROM_HEADERS)
     # headers in their compiled form (FMT_HEADER_ONLY unset, SPDLOG_COMPILED_LIB)
     # by the sources in deps/, rather than header-only. Header-only, every file
     # that included spdlog parsed all of its *-inl.h parts and fmt's
-    # format-inl.h, and compiled at -O3 each of their functions it used: several
-    # seconds a file, most of the clean build's time. Each module that links
-    # them (AsaApi.dll, Quillmoor.dll, the test program) still carries its own
-    # static copy, as it did when the code came in inline; the linker takes
-    # only the objects a module uses. Everything that includes their headers
-    # must see the same definitions as the libraries were built with, so they
-    # are PUBLIC here, and the headers are Debian's own, so fmt and spdlog are
-    # the same versions as in the Linux build.
+    # format-inl.h, and compiled at -O3 each of their functions it used: up to
+    # 15 s a file, about a quarter of the clean build's CPU time. Each module
+    # that links them (AsaApi.dll, Quillmoor.dll, the test program) still
+    # carries its own static copy, as it did when the code came in inline, and
+    # the linker takes only the objects a module uses. Everything that includes
+    # their headers must see the definitions the libraries were built with, so
+    # they are PUBLIC here; the headers are Debian's own, so fmt and spdlog are
+    # the versions the Linux build links. A precompiled header of spdlog's
+    # headers on top of this saved no CPU time (making and loading the ~70 MB
+    # .gch cost what parsing the remaining headers did) and slowed the wall
+    # time, so there is none.
     add_library(quillmoor_fmt STATIC ${PROJECT_SOURCE_DIR}/deps/fmt.cpp)
     target_include_directories(quillmoor_fmt SYSTEM PUBLIC ${QUILLMOOR_DEPS_INCLUDE})
 
