@@ -1,10 +1,32 @@
 # JSON, logging and formatting come from the system's packages. A cross build
-# for Windows uses the same headers in their header-only form (see
+# for Windows compiles fmt and spdlog from the same headers (see
 # cmake/mingw-w64.cmake), since the packages ship no Windows libraries.
-if(QUILLMOOR_HEADER_ONLY_DEPS)
+if(QUILLMOOR_DEPS_FROM_HEADERS)
+    # fmt and spdlog as static libraries of their own, built once from Debian's
+    # headers in their compiled form (FMT_HEADER_ONLY unset, SPDLOG_COMPILED_LIB)
+    # by the sources in deps/, rather than header-only. Header-only, every file
+    # that included spdlog parsed all of its *-inl.h parts and fmt's
+    # format-inl.h, and compiled at -O3 each of their functions it used: up to
+    # 15 s a file, about a quarter of the clean build's CPU time. Each module
+    # that links them (AsaApi.dll, Quillmoor.dll, the test program) still
+    # carries its own static copy, as it did when the code came in inline, and
+    # the linker takes only the objects a module uses. Everything that includes
+    # their headers must see the definitions the libraries were built with, so
+    # they are PUBLIC here; the headers are Debian's own, so fmt and spdlog are
+    # the versions the Linux build links. A precompiled header of spdlog's
+    # headers on top of this saved no CPU time (making and loading the ~70 MB
+    # .gch cost what parsing the remaining headers did) and slowed the wall
+    # time, so there is none.
+    add_library(quillmoor_fmt STATIC ${PROJECT_SOURCE_DIR}/deps/fmt.cpp)
+    target_include_directories(quillmoor_fmt SYSTEM PUBLIC ${QUILLMOOR_DEPS_INCLUDE})
+
+    add_library(quillmoor_spdlog STATIC ${PROJECT_SOURCE_DIR}/deps/spdlog.cpp ${PROJECT_SOURCE_DIR}/deps/spdlog_extras.cpp)
+    target_compile_definitions(quillmoor_spdlog PUBLIC SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)
+    target_link_libraries(quillmoor_spdlog PUBLIC quillmoor_fmt)
+
     add_library(quillmoor_deps INTERFACE)
-    target_include_directories(quillmoor_deps SYSTEM INTERFACE ${QUILLMOOR_HEADER_ONLY_INCLUDE})
-    target_compile_definitions(quillmoor_deps INTERFACE SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
+    target_include_directories(quillmoor_deps SYSTEM INTERFACE ${QUILLMOOR_DEPS_INCLUDE})
+    target_link_libraries(quillmoor_deps INTERFACE quillmoor_spdlog quillmoor_fmt)
 else()
     find_package(nlohmann_json 3.10 REQUIRED)
     find_package(fmt REQUIRED)
@@ -16,9 +38,9 @@ endif()
 # UTF-8 and UTF-16 conversion (utfcpp), header-only everywhere. Only the code
 # that converts text links it; the framework's interface does not carry it.
 # 3.2 brings the string_view forms; Debian's package 3.2.3 reports itself 3.2.2.
-if(QUILLMOOR_HEADER_ONLY_DEPS)
+if(QUILLMOOR_DEPS_FROM_HEADERS)
     add_library(utf8::cpp INTERFACE IMPORTED)
-    target_include_directories(utf8::cpp SYSTEM INTERFACE ${QUILLMOOR_HEADER_ONLY_INCLUDE}/utf8cpp)
+    target_include_directories(utf8::cpp SYSTEM INTERFACE ${QUILLMOOR_DEPS_INCLUDE}/utf8cpp)
 else()
     find_package(utf8cpp 3.2 CONFIG REQUIRED)
 endif()

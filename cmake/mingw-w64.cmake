@@ -41,15 +41,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 
-# Debian ships nlohmann json, spdlog, fmt and utfcpp as headers for the host
-# only; the Windows build uses them header-only. The include directory holds
-# just those, linked in from /usr/include, so no other Linux header can be found.
-set(QUILLMOOR_HEADER_ONLY_DEPS ON)
-set(QUILLMOOR_HEADER_ONLY_INCLUDE "${CMAKE_BINARY_DIR}/header-only-deps")
-file(MAKE_DIRECTORY "${QUILLMOOR_HEADER_ONLY_INCLUDE}")
+# Debian ships nlohmann json, spdlog, fmt and utfcpp as headers, and fmt and
+# spdlog also as libraries for the host only; the Windows build uses the headers
+# and compiles fmt and spdlog from them (cmake/Dependencies.cmake). The include
+# directory holds just those, linked in from /usr/include, so no other Linux
+# header can be found.
+set(QUILLMOOR_DEPS_FROM_HEADERS ON)
+set(QUILLMOOR_DEPS_INCLUDE "${CMAKE_BINARY_DIR}/deps-include")
+file(MAKE_DIRECTORY "${QUILLMOOR_DEPS_INCLUDE}")
 foreach(library nlohmann spdlog fmt utf8cpp)
     if(NOT EXISTS "/usr/include/${library}")
         message(FATAL_ERROR "/usr/include/${library} is missing: run scripts/setup.sh")
     endif()
-    file(CREATE_LINK "/usr/include/${library}" "${QUILLMOOR_HEADER_ONLY_INCLUDE}/${library}" SYMBOLIC)
+    file(CREATE_LINK "/usr/include/${library}" "${QUILLMOOR_DEPS_INCLUDE}/${library}" SYMBOLIC)
 endforeach()
