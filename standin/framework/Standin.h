@@ -47,6 +47,10 @@ ASAAPI_API void SetMessengerAvailable(bool available);
 ASAAPI_API std::int64_t LiveHostBlocks();
 // Frees that went to a block the allocator never handed out, or freed twice.
 ASAAPI_API std::int64_t BadHostFrees();
+// Blocks the host allocator ever handed out, by Malloc and by Realloc alike:
+// what a benchmark divides by its calls to tell the host's allocations per call.
+// The three counts are exact while no other thread calls the allocator.
+ASAAPI_API std::int64_t HostBlocksHandedOut();
 
 // Back to a fresh host: empty journal and world, no hooks or commands, every
 // name known and no call failing, a messenger available. The allocator counts
