@@ -26,6 +26,13 @@ ASAAPI_API void SetCurrentDir(const std::string& directory);
 // Makes the host forget a function or field name, as a game update may do.
 ASAAPI_API void ForgetHostName(const std::string& name);
 
+// Makes the lookup of the host function `name` give `function` instead, until
+// Reset; a plug-in sees it when it next resolves its host functions. It lets a
+// benchmark put a game function that does nothing where the stand-in's own
+// would grow the world and the journal on every call. A name the host does not
+// know throws std::invalid_argument.
+ASAAPI_API void ReplaceHostFunction(const std::string& name, void* function);
+
 // Makes every later call of the host call `name` fail, until StopFailingHostCall
 // or Reset, as a real host's may:
 //  - "FMemory.Malloc(...)" or "FMemory.Realloc(...)" throws std::bad_alloc, the
@@ -53,8 +60,8 @@ ASAAPI_API std::int64_t BadHostFrees();
 ASAAPI_API std::int64_t HostBlocksHandedOut();
 
 // Back to a fresh host: empty journal and world, no hooks or commands, every
-// name known and no call failing, a messenger available. The allocator counts
-// are kept.
+// name known, no function replaced and no call failing, a messenger available.
+// The allocator counts are kept.
 ASAAPI_API void Reset();
 
 } // namespace Standin
