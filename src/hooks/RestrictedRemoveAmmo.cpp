@@ -53,7 +53,8 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
 
 void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
 {
-    if (item != nullptr && DecideOrPassOn(HostNames::kRemoveClipAmmo, false, [&] { return EmptyClipIfRestricted(item); })) {
+    if (item != nullptr && ConfigGivesWorkTo(ConfigList::RestrictedRemoveAmmo) &&
+        DecideOrPassOn(HostNames::kRemoveClipAmmo, false, [&] { return EmptyClipIfRestricted(item); })) {
         return;
     }
     return gameRemoveClipAmmo(item, flag);
