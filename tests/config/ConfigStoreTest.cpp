@@ -196,7 +196,7 @@ const std::vector<WorkCase> kWorkCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, ListsWithWork, ::testing::ValuesIn(kWorkCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(ConfigStore, ListsWithWorkFollowEveryPublishedSnapshot)
 {

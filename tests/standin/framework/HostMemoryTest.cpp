@@ -72,7 +72,7 @@ const std::vector<BadFree> kBadFrees = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Frees, HostMemoryBadFree, ::testing::ValuesIn(kBadFrees),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(HostMemory, CountsEveryBlockItHandsOutByMallocAndRealloc)
 {
