@@ -27,8 +27,10 @@ double HeapInUse()
 // Other entries per list for a config.json of about kConfigBytes.
 std::size_t OthersForConfigBytes()
 {
-    const std::size_t bytesPerEntry = ListsDocument(1, false, false).dump().size() / kHooks.size();
-    return static_cast<std::size_t>(kConfigBytes) / (kHooks.size() * bytesPerEntry);
+    constexpr std::size_t kSample = 100;
+    const std::size_t bare = ListsDocument(0, true, false).dump().size();
+    const std::size_t perEntry = (ListsDocument(kSample, true, false).dump().size() - bare) / (kHooks.size() * kSample);
+    return (static_cast<std::size_t>(kConfigBytes) - bare) / (kHooks.size() * perEntry);
 }
 
 } // namespace
