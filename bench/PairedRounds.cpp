@@ -10,13 +10,20 @@ using Clock = std::chrono::steady_clock;
 
 std::chrono::nanoseconds TimeBatch(const Variant& variant, std::int64_t calls) { return variant.run(calls); }
 
+// The quickest of three batches: one that another process interrupted would
+// make the batch far too small.
+std::chrono::nanoseconds QuickestOfThree(const Variant& variant, std::int64_t calls)
+{
+    return std::min({TimeBatch(variant, calls), TimeBatch(variant, calls), TimeBatch(variant, calls)});
+}
+
 // Doubles the batch until it takes a quarter of the planned time, then scales
 // it to the plan.
 std::int64_t CallsPerBatch(const Variant& variant, const RoundPlan& plan)
 {
     std::int64_t calls = 1;
     for (;;) {
-        const auto taken = TimeBatch(variant, calls);
+        const auto taken = QuickestOfThree(variant, calls);
         if (taken * 4 >= plan.batch || calls >= (std::int64_t{1} << 40)) {
             const double scale = static_cast<double>(plan.batch.count()) / static_cast<double>(std::max<std::int64_t>(taken.count(), 1));
             return std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(calls) * scale));
