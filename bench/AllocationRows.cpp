@@ -61,12 +61,12 @@ void AllocationRows(Table& table, BenchContext& context)
             PublishConfig(listed);
             const Counts found = CountCalls(HookRun(hook), context.objects);
             const std::string name = std::string(NameOf(hook)) + ", Debug " + (debug ? "on" : "off");
-            const std::string host = "host " + PerCall(notFound.hostPerCall) + " / " + PerCall(found.hostPerCall) + " per call";
+            const std::string host = "host " + PerCall(notFound.hostPerCall) + " / " + PerCall(found.hostPerCall);
             if (!debug) {
                 const double worst = std::max(notFound.pluginPerCall, found.pluginPerCall);
                 table.Add(name,
                           "plug-in " + PerCall(notFound.pluginPerCall) + " / " + PerCall(found.pluginPerCall) +
-                              " per call; " + host,
+                              " per call; " + host + " per call",
                           AtMost(worst, 0.0, "plug-in 0"));
                 continue;
             }
@@ -76,8 +76,8 @@ void AllocationRows(Table& table, BenchContext& context)
             const double worst = std::max(notFound.pluginPerLine, found.pluginPerLine);
             table.Add(name,
                       "plug-in " + PerCall(notFound.pluginPerLine) + " / " + PerCall(found.pluginPerLine) +
-                          " per line (" + PerCall(notFound.linesPerCall) + " / " + PerCall(found.linesPerCall) +
-                          " lines per call); " + host,
+                          " per line; per call " + PerCall(notFound.linesPerCall) + " / " +
+                          PerCall(found.linesPerCall) + " lines, " + host,
                       AtMost(worst, 0.0, "plug-in 0"));
         }
     }

@@ -77,13 +77,18 @@ double Median(std::vector<double> values)
     return (upper + *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle))) / 2.0;
 }
 
-double MedianRatio(const RoundTimes& times, std::size_t numerator, std::size_t denominator)
+std::vector<double> RatiosPerRound(const RoundTimes& times, std::size_t numerator, std::size_t denominator)
 {
     std::vector<double> ratios;
     for (std::size_t round = 0; round < times[numerator].size(); ++round) {
         ratios.push_back(times[numerator][round] / times[denominator][round]);
     }
-    return Median(std::move(ratios));
+    return ratios;
+}
+
+double MedianRatio(const RoundTimes& times, std::size_t numerator, std::size_t denominator)
+{
+    return Median(RatiosPerRound(times, numerator, denominator));
 }
 
 double MedianTime(const RoundTimes& times, std::size_t variant) { return Median(times[variant]); }

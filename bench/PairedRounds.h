@@ -35,6 +35,8 @@ using RoundTimes = std::vector<std::vector<double>>;
 RoundTimes RunPairedRounds(const std::vector<Variant>& variants, const RoundPlan& plan, std::mt19937& random);
 
 double Median(std::vector<double> values);
+// Variant `numerator`'s time over `denominator`'s, round by round.
+std::vector<double> RatiosPerRound(const RoundTimes& times, std::size_t numerator, std::size_t denominator);
 // The median over the rounds of variant `numerator`'s time over `denominator`'s.
 double MedianRatio(const RoundTimes& times, std::size_t numerator, std::size_t denominator);
 // The median over the rounds of one variant's time per call.

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int kNameWidth = 50;
-constexpr int kFigureWidth = 60;
-constexpr int kTargetWidth = 16;
+constexpr int kFigureWidth = 64;
+constexpr int kTargetWidth = 17;
 
 const char* VerdictText(Verdict verdict)
 {
