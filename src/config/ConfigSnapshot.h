@@ -22,6 +22,12 @@ public:
     std::string listFailure;
 
     const CompiledList& List(ConfigList list) const { return lists[static_cast<std::size_t>(list)]; }
+    // Whether a hook on `list` has anything to do: a trace line to write, a
+    // list with entries to look its path up in, or a failed lookup to report.
+    bool GivesWorkTo(ConfigList list) const
+    {
+        return debug || !List(list).IsEmpty() || !debugFailure.empty() || !listFailure.empty();
+    }
     // True the first time it is asked, false ever after: a failing lookup is
     // reported once per document, not on every call.
     bool ClaimFailureReport() const { return !failureReported.exchange(true, std::memory_order_relaxed); }

@@ -19,6 +19,9 @@
 // Retired snapshots that no slot in a call refers to are then freed, on the
 // reloading thread.
 
+// Constant-initialised, so it holds before any constructor runs.
+constinit std::atomic<std::uint32_t> configListsWithWork{~std::uint32_t{0}};
+
 namespace {
 
 struct ReaderSlot {
@@ -34,6 +37,18 @@ struct ReaderSlot {
     // moved on to a newer one; under the store's lock.
     std::vector<const ConfigSnapshot*> outer;
 };
+
+// One bit per list: whether `snapshot` gives a hook on that list work to do.
+std::uint32_t ListsWithWork(const ConfigSnapshot& snapshot)
+{
+    std::uint32_t bits = 0;
+    for (std::size_t index = 0; index < kConfigListCount; ++index) {
+        if (snapshot.GivesWorkTo(static_cast<ConfigList>(index))) {
+            bits |= std::uint32_t{1} << index;
+        }
+    }
+    return bits;
+}
 
 struct Store {
     std::mutex mutex;
@@ -97,6 +112,7 @@ void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
     Store& store = TheStore();
     {
         std::lock_guard lock(store.mutex);
+        configListsWithWork.store(ListsWithWork(*snapshot), std::memory_order_relaxed);
         store.retired.push_back(std::exchange(store.current, std::move(snapshot)));
         ++store.currentGeneration;
         store.generation.store(store.currentGeneration, std::memory_order_release);

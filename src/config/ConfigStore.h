@@ -2,7 +2,9 @@
 
 #include "config/ConfigSnapshot.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 // The config document in force. A read that succeeds publishes a new snapshot in
@@ -22,6 +24,21 @@ void ReclaimRetiredConfigs();
 // How many snapshots the store holds: the one in force and those retired but
 // not yet freed.
 std::size_t HeldConfigCount();
+
+// One bit per list, set when the snapshot in force gives a hook on that list
+// anything to do (ConfigSnapshot::GivesWorkTo); every bit until the first
+// snapshot is published. PublishConfig alone writes it.
+extern std::atomic<std::uint32_t> configListsWithWork;
+
+// Whether the snapshot in force gives a hook on `list` anything to do, read in
+// one atomic load without pinning it, inline in the hook. A hook told no
+// passes its call on untouched, just as it would have with the snapshot
+// pinned; a reload meanwhile counts as coming after the call.
+inline bool ConfigGivesWorkTo(ConfigList list)
+{
+    const std::uint32_t bit = std::uint32_t{1} << static_cast<std::size_t>(list);
+    return (configListsWithWork.load(std::memory_order_relaxed) & bit) != 0;
+}
 
 // Pins the snapshot in force for one hook call. Each thread has a small slot of
 // its own in the store; an ordinary call costs one atomic load of the store's

@@ -53,7 +53,7 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
 
 void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
 {
-    if (item != nullptr &&
+    if (item != nullptr && ConfigGivesWorkTo(ConfigList::RestrictedRemoveAmmo) &&
         DecideOrPassOn(HostNames::kRemoveClipAmmo, false, [&] { return EmptyClipIfRestricted(item); })) {
         return;
     }

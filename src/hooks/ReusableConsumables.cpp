@@ -47,7 +47,7 @@ bool AddCopiesIfReusable(UPrimalItem* item)
 
 void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
 {
-    if (item != nullptr) {
+    if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableConsumables)) {
         DecideOrPassOn(HostNames::kUsed, false, [&] { return AddCopiesIfReusable(item); });
     }
     return gameUsed(item, other, value);

@@ -23,7 +23,7 @@ float DurabilityChange(UPrimalItem* item, float amount)
 
 void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
 {
-    if (item != nullptr) {
+    if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableTools)) {
         amount = DecideOrPassOn(HostNames::kAddItemDurability, amount, [&] { return DurabilityChange(item, amount); });
     }
     return gameAddItemDurability(item, amount, flag);

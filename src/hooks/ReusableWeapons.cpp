@@ -61,7 +61,7 @@ int AmountToConsume(AShooterWeapon* weapon, int amount)
 
 void ConsumeAmmoItemHook(AShooterWeapon* weapon, int amount)
 {
-    if (weapon != nullptr) {
+    if (weapon != nullptr && ConfigGivesWorkTo(ConfigList::ReusableWeapons)) {
         amount = DecideOrPassOn(HostNames::kConsumeAmmoItem, amount, [&] { return AmountToConsume(weapon, amount); });
     }
     return gameConsumeAmmoItem(weapon, amount);

@@ -85,6 +85,7 @@ void Reset()
     auto sink = std::make_shared<JournalSink>();
     state.sinks.assign({sink});
     ForgetNoHostNames();
+    RestoreHostFunctions();
     FailNoHostCalls();
 }
 

@@ -11,11 +11,14 @@
 #include "Standin.h"
 #include "TextConversion.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
 #include <functional>
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace Standin {
@@ -25,6 +28,13 @@ std::set<std::string>& ForgottenNames()
 {
     static std::set<std::string> names;
     return names;
+}
+
+// Host functions that ReplaceHostFunction put in place of the host's own.
+std::map<std::string, void*>& ReplacedFunctions()
+{
+    static std::map<std::string, void*> replaced;
+    return replaced;
 }
 
 GameObject* AsObject(const void* object) { return static_cast<GameObject*>(const_cast<void*>(object)); }
@@ -43,11 +53,21 @@ std::int32_t HostStricmp(const TCHAR* left, const TCHAR* right)
     }
 }
 
+// Copied straight into the host block, as the host allocates nothing else for
+// a path name: a benchmark counts what a hook call allocates on the host's side.
 void HostGetPathName(const UObject* self, const UObject* /*stopOuter*/, FString* result)
 {
     const std::u16string& path = AsObject(self)->pathName;
-    std::basic_string<TCHAR> host(path.begin(), path.end());
-    *result = FString(static_cast<std::int32_t>(host.size()), host.c_str());
+    FString text;
+    if (!path.empty()) {
+        const auto count = static_cast<std::int32_t>(path.size() + 1);
+        text.data = static_cast<TCHAR*>(HostMemory::Malloc(static_cast<std::uint64_t>(count) * sizeof(TCHAR), 0));
+        std::copy(path.begin(), path.end(), text.data);
+        text.data[path.size()] = 0;
+        text.count = count;
+        text.capacity = count;
+    }
+    *result = std::move(text);
 }
 
 UObject* HostGetClassDefaultObject(UClass* uClass)
@@ -137,12 +157,26 @@ void ForgetHostName(const std::string& name) { ForgottenNames().insert(name); }
 
 void ForgetNoHostNames() { ForgottenNames().clear(); }
 
+void ReplaceHostFunction(const std::string& name, void* function)
+{
+    if (HostFunctions().count(name) == 0) {
+        throw std::invalid_argument("stand-in: there is no host function '" + name + "' to replace");
+    }
+    ReplacedFunctions()[name] = function;
+}
+
+void RestoreHostFunctions() { ReplacedFunctions().clear(); }
+
 } // namespace Standin
 
 void* AsaApi::GetAddress(const std::string& name)
 {
     if (Standin::ForgottenNames().count(name) > 0) {
         return nullptr;
+    }
+    const auto& replaced = Standin::ReplacedFunctions();
+    if (auto replacement = replaced.find(name); replacement != replaced.end()) {
+        return replacement->second;
     }
     const auto& functions = Standin::HostFunctions();
     auto found = functions.find(name);

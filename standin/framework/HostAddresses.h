@@ -11,4 +11,7 @@ bool IsHostField(const std::string& name);
 // Makes every name that ForgetHostName made unknown known again.
 void ForgetNoHostNames();
 
+// Gives every function that ReplaceHostFunction replaced its own address back.
+void RestoreHostFunctions();
+
 } // namespace Standin

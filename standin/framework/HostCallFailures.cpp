@@ -4,6 +4,7 @@
 #include "HostAddresses.h"
 #include "Standin.h"
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -14,6 +15,9 @@ namespace {
 struct Failures {
     std::mutex mutex;
     std::set<std::string> names;
+    // How many names fail, written under the lock: every allocation and field
+    // lookup asks, and while none fails they need not all take the same lock.
+    std::atomic<std::size_t> failing{0};
 };
 
 Failures& TheFailures()
@@ -39,6 +43,7 @@ void FailHostCall(const std::string& name)
     Failures& failures = TheFailures();
     std::lock_guard lock(failures.mutex);
     failures.names.insert(name);
+    failures.failing.store(failures.names.size(), std::memory_order_release);
 }
 
 void StopFailingHostCall(const std::string& name)
@@ -47,11 +52,15 @@ void StopFailingHostCall(const std::string& name)
     Failures& failures = TheFailures();
     std::lock_guard lock(failures.mutex);
     failures.names.erase(name);
+    failures.failing.store(failures.names.size(), std::memory_order_release);
 }
 
 bool HostCallFails(const std::string& name)
 {
     Failures& failures = TheFailures();
+    if (failures.failing.load(std::memory_order_acquire) == 0) {
+        return false;
+    }
     std::lock_guard lock(failures.mutex);
     return failures.names.count(name) > 0;
 }
@@ -61,6 +70,7 @@ void FailNoHostCalls()
     Failures& failures = TheFailures();
     std::lock_guard lock(failures.mutex);
     failures.names.clear();
+    failures.failing.store(0, std::memory_order_release);
 }
 
 } // namespace Standin

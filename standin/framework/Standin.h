@@ -30,6 +30,13 @@ ASAAPI_API void OnCurrentDirAsked(std::function<void()> callback);
 // Makes the host forget a function or field name, as a game update may do.
 ASAAPI_API void ForgetHostName(const std::string& name);
 
+// Makes the lookup of the host function `name` give `function` instead, until
+// Reset; a plug-in sees it when it next resolves its host functions. It lets a
+// benchmark put a game function that does nothing where the stand-in's own
+// would grow the world and the journal on every call. A name the host does not
+// know throws std::invalid_argument.
+ASAAPI_API void ReplaceHostFunction(const std::string& name, void* function);
+
 // Makes every later call of the host call `name` fail, until StopFailingHostCall
 // or Reset, as a real host's may:
 //  - "FMemory.Malloc(...)" or "FMemory.Realloc(...)" throws std::bad_alloc, the
@@ -51,10 +58,14 @@ ASAAPI_API void SetMessengerAvailable(bool available);
 ASAAPI_API std::int64_t LiveHostBlocks();
 // Frees that went to a block the allocator never handed out, or freed twice.
 ASAAPI_API std::int64_t BadHostFrees();
+// Blocks the host allocator ever handed out, by Malloc and by Realloc alike:
+// what a benchmark divides by its calls to tell the host's allocations per call.
+// The three counts are exact while no other thread calls the allocator.
+ASAAPI_API std::int64_t HostBlocksHandedOut();
 
 // Back to a fresh host: empty journal and world, no hooks or commands, every
-// name known and no call failing, a messenger available. The allocator counts
-// are kept.
+// name known, no function replaced and no call failing, a messenger available.
+// The allocator counts are kept.
 ASAAPI_API void Reset();
 
 } // namespace Standin

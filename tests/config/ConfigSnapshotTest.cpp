@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +39,36 @@ TEST(CompiledList, CountsTheEntriesThatMatchOneByOne)
         EXPECT_EQ(snapshot->List(ConfigList::ReusableTools).CountMatches(candidate), oneByOne);
     }
     EXPECT_EQ(snapshot->List(ConfigList::ReusableTools).CountMatches(path), 2);
+}
+
+// The hash reads texts in steps of 8, 16 and 32 bytes and ends on a step that
+// overlaps the one before: every length around those steps must find itself,
+// copied elsewhere, and nothing that differs from it in one byte.
+TEST(CompiledList, FindsEntriesOfEveryLengthAndNoNearMiss)
+{
+    json entries = json::array();
+    std::vector<std::string> texts;
+    for (std::size_t length = 0; length <= 72; ++length) {
+        std::string text;
+        for (std::size_t index = 0; index < length; ++index) {
+            text += static_cast<char>('a' + (index * 7 + length) % 26);
+        }
+        texts.push_back(text);
+        entries.push_back(text);
+    }
+    const auto snapshot = CompileConfig({{"ReusableTools", entries}});
+    const CompiledList& list = snapshot->List(ConfigList::ReusableTools);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        const std::string copy(text.begin(), text.end());
+        EXPECT_EQ(list.CountMatches(copy), 1);
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            std::string nearMiss = text;
+            nearMiss[index] = '#';
+            EXPECT_EQ(list.CountMatches(nearMiss), 0) << "byte " << index;
+        }
+        EXPECT_EQ(list.CountMatches(text + "#"), 0);
+    }
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <future>
+#include <ostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -154,3 +157,58 @@ TEST(ConfigStore, ThreadsThatCameAndWentHoldNoSnapshot)
     }
     EXPECT_EQ(HeldConfigCount(), 1u);
 }
+
+namespace {
+
+// Hooks ask ConfigGivesWorkTo before they pin anything, and pass the call on
+// untouched on a no: a yes must come wherever a pinned snapshot would give the
+// hook something to do.
+struct WorkCase {
+    std::string name;
+    std::string document;
+    // The lists that have work, in ConfigList order.
+    std::array<bool, kConfigListCount> work;
+};
+
+void PrintTo(const WorkCase& workCase, std::ostream* out) { *out << workCase.name; }
+
+class ListsWithWork : public ::testing::TestWithParam<WorkCase> {};
+
+TEST_P(ListsWithWork, AreThoseWhoseHooksHaveSomethingToDo)
+{
+    const auto snapshot = SnapshotOf(GetParam().document);
+    PublishConfig(snapshot);
+    for (std::size_t index = 0; index < kConfigListCount; ++index) {
+        const auto list = static_cast<ConfigList>(index);
+        SCOPED_TRACE(KeyOf(list));
+        EXPECT_EQ(ConfigGivesWorkTo(list), GetParam().work[index]);
+        EXPECT_EQ(snapshot->GivesWorkTo(list), GetParam().work[index]);
+    }
+}
+
+const std::vector<WorkCase> kWorkCases = {
+    {"NothingListed", R"({"Debug": false})", {false, false, false, false}},
+    {"EmptyLists", R"({"ReusableTools": [], "ReusableWeapons": {}, "ReusableConsumables": null})",
+     {false, false, false, false}},
+    {"OnlyEntriesThatCannotMatch", R"({"ReusableTools": [1, true, null, ["x"]]})", {false, false, false, false}},
+    {"DebugOn", R"({"Debug": true})", {true, true, true, true}},
+    {"OneListWithAnEntry", R"({"ReusableTools": ["tool"]})", {false, false, false, true}},
+    {"AnEmptyStringIsAnEntry", R"({"ReusableConsumables": [""]})", {true, false, false, false}},
+    {"AStringForAList", R"({"RestrictedRemoveAmmo": "ammo"})", {false, false, true, false}},
+    {"ADocumentThatIsNoObject", R"(["tool"])", {true, true, true, true}},
+    {"ADebugThatIsNoBoolean", R"({"Debug": "yes"})", {true, true, true, true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, ListsWithWork, ::testing::ValuesIn(kWorkCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(ConfigStore, ListsWithWorkFollowEveryPublishedSnapshot)
+{
+    PublishConfig(SnapshotOf(R"({"ReusableWeapons": ["rifle"]})"));
+    EXPECT_TRUE(ConfigGivesWorkTo(ConfigList::ReusableWeapons));
+    PublishConfig(SnapshotOf(R"({"ReusableTools": ["tool"]})"));
+    EXPECT_FALSE(ConfigGivesWorkTo(ConfigList::ReusableWeapons));
+    EXPECT_TRUE(ConfigGivesWorkTo(ConfigList::ReusableTools));
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "LiteralRuns.h"
+
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
+#include "AsaApi/HostSignatures.h"
+#include "hooks/RestrictedRemoveAmmo.h"
+#include "hooks/ReusableConsumables.h"
+#include "hooks/ReusableTools.h"
+#include "hooks/ReusableWeapons.h"
+#include "logging/TraceLine.h"
+#include "support/ReferenceBlueprintPath.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const nlohmann::json* document = nullptr;
+
+template <typename Function>
+Function Host(const std::string& name)
+{
+    return reinterpret_cast<Function>(AsaApi::GetAddress(name));
+}
+
+template <typename T>
+T* Field(const void* object, const std::string& name)
+{
+    return static_cast<T*>(AsaApi::GetAddress(object, name));
+}
+
+const nlohmann::json& Entries(Hook hook)
+{
+    static const nlohmann::json none = nlohmann::json::array();
+    const auto found = document->find(std::string(KeyOf(ListOf(hook))));
+    return found != document->end() ? *found : none;
+}
+
+bool DebugIsOn() { return document->value("Debug", false); }
+
+// How many entries match the path `buildPath` builds, built once per entry.
+template <typename BuildPath>
+int CountMatches(Hook hook, const char* traceFormat, BuildPath buildPath)
+{
+    const bool debug = DebugIsOn();
+    int matches = 0;
+    for (const nlohmann::json& entry : Entries(hook)) {
+        const std::string path = Reference::ToNarrowText(buildPath());
+        if (debug) {
+            WriteTraceLine(fmt::runtime(traceFormat), path);
+        }
+        matches += Reference::EntryMatchesPath(entry, path) ? 1 : 0;
+    }
+    return matches;
+}
+
+UClass* ClassOf(const void* object) { return *Field<UClass*>(object, HostNames::kClassPrivate); }
+
+void RemoveClipAmmoLiterally(UPrimalItem* item, bool flag)
+{
+    auto* weaponClass = Host<HostSignatures::LoadSynchronous>(HostNames::kLoadSynchronous)(
+        Field<void>(item, HostNames::kWeaponTemplate));
+    UObject* defaults = Host<HostSignatures::GetDefaultObject>(HostNames::kGetDefaultObject)(weaponClass, true);
+    UClass* ammoClass = *Field<UClass*>(defaults, HostNames::kWeaponAmmoItemTemplate);
+    if (CountMatches(Hook::RemoveClipAmmo, "RA: {}", [&] { return Reference::GetClassBlueprintPath(ammoClass); }) > 0) {
+        *Field<std::int32_t>(item, HostNames::kWeaponClipAmmo) = 0;
+        return;
+    }
+    gameRemoveClipAmmo(item, flag);
+}
+
+void UsedLiterally(UPrimalItem* item, UPrimalItem* other, int value)
+{
+    const auto* object = reinterpret_cast<const UObject*>(item);
+    const int copies =
+        CountMatches(Hook::Used, "CI: {}", [&] { return Reference::GetObjectBlueprintPath(object); });
+    for (int copy = 0; copy < copies; ++copy) {
+        auto* inventory = reinterpret_cast<UPrimalInventoryComponent*>(Host<HostSignatures::WeakObjectGet>(
+            HostNames::kWeakObjectGet)(Field<FWeakObjectPtr>(item, HostNames::kOwnerInventory), 0));
+        Host<HostSignatures::AddNewItem>(HostNames::kAddNewItem)(
+            TSubclassOf<UPrimalItem>{ClassOf(item)}, inventory, false, false, 0.0f, true, 1, false, 0.0f, false,
+            TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
+    }
+    gameUsed(item, other, value);
+}
+
+void ConsumeAmmoItemLiterally(AShooterWeapon* weapon, int amount)
+{
+    const auto* object = reinterpret_cast<const UObject*>(weapon);
+    bool listed = CountMatches(Hook::ConsumeAmmoItem, "CA: {}",
+                               [&] { return Reference::GetObjectBlueprintPath(object); }) > 0;
+    if (!listed) {
+        const auto* item = reinterpret_cast<const UObject*>(*Field<UPrimalItem*>(weapon, HostNames::kAssociatedPrimalItem));
+        listed = CountMatches(Hook::ConsumeAmmoItem, "CA: (Item) {}",
+                              [&] { return Reference::GetObjectBlueprintPath(item); }) > 0;
+    }
+    if (listed) {
+        *Field<std::int32_t>(weapon, HostNames::kCurrentAmmo) = 999;
+        amount = 0;
+    }
+    gameConsumeAmmoItem(weapon, amount);
+}
+
+void AddItemDurabilityLiterally(UPrimalItem* item, float amount, bool flag)
+{
+    const auto* object = reinterpret_cast<const UObject*>(item);
+    if (CountMatches(Hook::AddItemDurability, "CD: (Item) {}",
+                     [&] { return Reference::GetObjectBlueprintPath(object); }) > 0) {
+        amount = 0.0f;
+    }
+    gameAddItemDurability(item, amount, flag);
+}
+
+void RemoveClipAmmoRun(const HookObjects& objects, std::int64_t calls)
+{
+    for (std::int64_t call = 0; call < calls; ++call) {
+        RemoveClipAmmoLiterally(objects.loadedItem, true);
+    }
+}
+
+void UsedRun(const HookObjects& objects, std::int64_t calls)
+{
+    for (std::int64_t call = 0; call < calls; ++call) {
+        UsedLiterally(objects.consumable, nullptr, 1);
+    }
+}
+
+void ConsumeAmmoItemRun(const HookObjects& objects, std::int64_t calls)
+{
+    for (std::int64_t call = 0; call < calls; ++call) {
+        ConsumeAmmoItemLiterally(objects.weapon, 1);
+    }
+}
+
+void AddItemDurabilityRun(const HookObjects& objects, std::int64_t calls)
+{
+    for (std::int64_t call = 0; call < calls; ++call) {
+        AddItemDurabilityLiterally(objects.tool, -1.0f, false);
+    }
+}
+
+} // namespace
+
+void ReadLiterally(const nlohmann::json& read) { document = &read; }
+
+Run LiteralRun(Hook hook)
+{
+    switch (hook) {
+    case Hook::RemoveClipAmmo: return &RemoveClipAmmoRun;
+    case Hook::Used: return &UsedRun;
+    case Hook::ConsumeAmmoItem: return &ConsumeAmmoItemRun;
+    case Hook::AddItemDurability: return &AddItemDurabilityRun;
+    }
+    return nullptr;
+}

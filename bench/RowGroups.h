@@ -1,0 +1,23 @@
+#pragma once
+
+#include "BenchWorld.h"
+#include "PairedRounds.h"
+#include "Table.h"
+
+#include <random>
+
+// What every group of rows shares.
+struct BenchContext {
+    RoundPlan plan;
+    // Rounds of the groups whose every round reloads configs of up to a million entries.
+    int reloadRounds = 5;
+    std::mt19937 random;
+    HookObjects objects; // the main thread's
+};
+
+// Each group of rows of the report, one file each, in the order they run.
+void HookAgainstFloorRows(Table& table, BenchContext& context);
+void AllocationRows(Table& table, BenchContext& context);
+void TwoThreadRows(Table& table, BenchContext& context);
+void ReloadRows(Table& table, BenchContext& context);
+void ShortLivedThreadRows(Table& table, BenchContext& context);
