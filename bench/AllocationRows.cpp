@@ -39,8 +39,8 @@ Counts CountCalls(Run run, const HookObjects& objects)
         static_cast<double>(AllocationCounter::AllocationsOnThisThread() - plugin - (sink.OwnAllocations() - sinkOwn));
     const auto lineCount = static_cast<double>(sink.Lines() - lines);
     const auto calls = static_cast<double>(kCalls);
-    return {pluginCount / calls, static_cast<double>(Standin::HostBlocksHandedOut() - host) / calls,
-            lineCount / calls, lineCount > 0 ? pluginCount / lineCount : 0.0};
+    return {pluginCount / calls, static_cast<double>(Standin::HostBlocksHandedOut() - host) / calls, lineCount / calls,
+            lineCount > 0 ? pluginCount / lineCount : 0.0};
 }
 
 std::string PerCall(double count) { return Fixed(count, count == 0.0 ? 0 : 2); }

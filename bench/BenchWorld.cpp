@@ -1,10 +1,10 @@
 #include "BenchWorld.h"
 
+#include "AsaApi/AsaApi.h"
+#include "AsaApi/HostNames.h"
 #include "CountingSink.h"
 #include "GameWorld.h"
 #include "Standin.h"
-#include "AsaApi/AsaApi.h"
-#include "AsaApi/HostNames.h"
 #include "hooks/RestrictedRemoveAmmo.h"
 #include "hooks/ReusableConsumables.h"
 #include "hooks/ReusableTools.h"
@@ -58,8 +58,8 @@ void QuietAddItemDurability(UPrimalItem*, float amount, bool)
     ++gameCalls.calls;
     gameCalls.amount = amount;
 }
-UPrimalItem* QuietAddNewItem(TSubclassOf<UPrimalItem>, UPrimalInventoryComponent*, bool, bool, float, bool, int,
-                             bool, float, bool, TSubclassOf<UPrimalItem>, float, bool, bool, bool)
+UPrimalItem* QuietAddNewItem(TSubclassOf<UPrimalItem>, UPrimalInventoryComponent*, bool, bool, float, bool, int, bool,
+                             float, bool, TSubclassOf<UPrimalItem>, float, bool, bool, bool)
 {
     ++gameCalls.newItems;
     return nullptr;
@@ -72,10 +72,14 @@ std::string Numbered(const char* name) { return name + std::to_string(objectSets
 const char* NameOf(Hook hook)
 {
     switch (hook) {
-    case Hook::RemoveClipAmmo: return "RemoveClipAmmo";
-    case Hook::Used: return "Used";
-    case Hook::ConsumeAmmoItem: return "ConsumeAmmoItem";
-    case Hook::AddItemDurability: return "AddItemDurability";
+    case Hook::RemoveClipAmmo:
+        return "RemoveClipAmmo";
+    case Hook::Used:
+        return "Used";
+    case Hook::ConsumeAmmoItem:
+        return "ConsumeAmmoItem";
+    case Hook::AddItemDurability:
+        return "AddItemDurability";
     }
     return "?";
 }
@@ -83,10 +87,14 @@ const char* NameOf(Hook hook)
 ConfigList ListOf(Hook hook)
 {
     switch (hook) {
-    case Hook::RemoveClipAmmo: return ConfigList::RestrictedRemoveAmmo;
-    case Hook::Used: return ConfigList::ReusableConsumables;
-    case Hook::ConsumeAmmoItem: return ConfigList::ReusableWeapons;
-    case Hook::AddItemDurability: return ConfigList::ReusableTools;
+    case Hook::RemoveClipAmmo:
+        return ConfigList::RestrictedRemoveAmmo;
+    case Hook::Used:
+        return ConfigList::ReusableConsumables;
+    case Hook::ConsumeAmmoItem:
+        return ConfigList::ReusableWeapons;
+    case Hook::AddItemDurability:
+        return ConfigList::ReusableTools;
     }
     throw std::logic_error("no such hook");
 }

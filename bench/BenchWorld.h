@@ -23,10 +23,10 @@ const std::string& ListedPath(Hook hook);
 
 // What one thread calls the hooks on.
 struct HookObjects {
-    UPrimalItem* loadedItem = nullptr;  // RemoveClipAmmo: a rifle's item, its weapon firing the bullet
-    UPrimalItem* consumable = nullptr;  // Used: a tonic in a backpack
-    AShooterWeapon* weapon = nullptr;   // ConsumeAmmoItem: a rifle with its item
-    UPrimalItem* tool = nullptr;        // AddItemDurability: a pickaxe
+    UPrimalItem* loadedItem = nullptr; // RemoveClipAmmo: a rifle's item, its weapon firing the bullet
+    UPrimalItem* consumable = nullptr; // Used: a tonic in a backpack
+    AShooterWeapon* weapon = nullptr;  // ConsumeAmmoItem: a rifle with its item
+    UPrimalItem* tool = nullptr;       // AddItemDurability: a pickaxe
 };
 
 // A fresh stand-in with the benchmark's classes, the plug-in's host functions
@@ -49,8 +49,8 @@ const HostPathNames& PathNames();
 
 // How the quiet game functions were last called on this thread.
 struct GameCalls {
-    int calls = 0;        // of the hooked game function
-    double amount = 0.0;  // the amount it was given, where it takes one
-    int newItems = 0;     // calls of the host's AddNewItem
+    int calls = 0;       // of the hooked game function
+    double amount = 0.0; // the amount it was given, where it takes one
+    int newItems = 0;    // calls of the host's AddNewItem
 };
 GameCalls& GameCallsOnThisThread();

@@ -197,10 +197,14 @@ template <ListCase Case>
 Run FloorRunFor(Hook hook)
 {
     switch (hook) {
-    case Hook::RemoveClipAmmo: return &RemoveClipAmmoRun<Case>;
-    case Hook::Used: return &UsedRun<Case>;
-    case Hook::ConsumeAmmoItem: return &ConsumeAmmoItemRun<Case>;
-    case Hook::AddItemDurability: return &AddItemDurabilityRun<Case>;
+    case Hook::RemoveClipAmmo:
+        return &RemoveClipAmmoRun<Case>;
+    case Hook::Used:
+        return &UsedRun<Case>;
+    case Hook::ConsumeAmmoItem:
+        return &ConsumeAmmoItemRun<Case>;
+    case Hook::AddItemDurability:
+        return &AddItemDurabilityRun<Case>;
     }
     return nullptr;
 }
@@ -224,9 +228,12 @@ void PlanFloors()
 Run FloorRun(Hook hook, ListCase listCase)
 {
     switch (listCase) {
-    case ListCase::Empty: return FloorRunFor<ListCase::Empty>(hook);
-    case ListCase::Unlisted: return FloorRunFor<ListCase::Unlisted>(hook);
-    case ListCase::Listed: return FloorRunFor<ListCase::Listed>(hook);
+    case ListCase::Empty:
+        return FloorRunFor<ListCase::Empty>(hook);
+    case ListCase::Unlisted:
+        return FloorRunFor<ListCase::Unlisted>(hook);
+    case ListCase::Listed:
+        return FloorRunFor<ListCase::Listed>(hook);
     }
     return nullptr;
 }

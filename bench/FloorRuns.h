@@ -12,9 +12,9 @@
 
 // What a hook finds in its list, with Debug off.
 enum class ListCase {
-    Empty,     // nothing listed: the hook builds no path
-    Unlisted,  // entries, none of them the object's
-    Listed,    // the object's path among the entries
+    Empty,    // nothing listed: the hook builds no path
+    Unlisted, // entries, none of them the object's
+    Listed,   // the object's path among the entries
 };
 
 // Call once the world is prepared.

@@ -50,7 +50,8 @@ void HookAgainstFloorRows(Table& table, BenchContext& context)
     const HookObjects& objects = context.objects;
     for (const Hook hook : kHooks) {
         for (const Config& config : configs) {
-            const std::string name = std::string(NameOf(hook)) + ", N = " + Grouped(static_cast<long long>(config.others)) +
+            const std::string name = std::string(NameOf(hook)) +
+                                     ", N = " + Grouped(static_cast<long long>(config.others)) +
                                      (config.listed ? ", listed" : ", unlisted");
             PublishConfig(config.snapshot);
             ReadLiterally(config.document);

@@ -40,10 +40,14 @@ void AddItemDurabilityRun(const HookObjects& objects, std::int64_t calls)
 Run HookRun(Hook hook)
 {
     switch (hook) {
-    case Hook::RemoveClipAmmo: return &RemoveClipAmmoRun;
-    case Hook::Used: return &UsedRun;
-    case Hook::ConsumeAmmoItem: return &ConsumeAmmoItemRun;
-    case Hook::AddItemDurability: return &AddItemDurabilityRun;
+    case Hook::RemoveClipAmmo:
+        return &RemoveClipAmmoRun;
+    case Hook::Used:
+        return &UsedRun;
+    case Hook::ConsumeAmmoItem:
+        return &ConsumeAmmoItemRun;
+    case Hook::AddItemDurability:
+        return &AddItemDurabilityRun;
     }
     return nullptr;
 }

@@ -71,14 +71,13 @@ void RemoveClipAmmoLiterally(UPrimalItem* item, bool flag)
 void UsedLiterally(UPrimalItem* item, UPrimalItem* other, int value)
 {
     const auto* object = reinterpret_cast<const UObject*>(item);
-    const int copies =
-        CountMatches(Hook::Used, "CI: {}", [&] { return Reference::GetObjectBlueprintPath(object); });
+    const int copies = CountMatches(Hook::Used, "CI: {}", [&] { return Reference::GetObjectBlueprintPath(object); });
     for (int copy = 0; copy < copies; ++copy) {
         auto* inventory = reinterpret_cast<UPrimalInventoryComponent*>(Host<HostSignatures::WeakObjectGet>(
             HostNames::kWeakObjectGet)(Field<FWeakObjectPtr>(item, HostNames::kOwnerInventory), 0));
-        Host<HostSignatures::AddNewItem>(HostNames::kAddNewItem)(
-            TSubclassOf<UPrimalItem>{ClassOf(item)}, inventory, false, false, 0.0f, true, 1, false, 0.0f, false,
-            TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
+        Host<HostSignatures::AddNewItem>(HostNames::kAddNewItem)(TSubclassOf<UPrimalItem>{ClassOf(item)}, inventory,
+                                                                 false, false, 0.0f, true, 1, false, 0.0f, false,
+                                                                 TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
     }
     gameUsed(item, other, value);
 }
@@ -86,10 +85,11 @@ void UsedLiterally(UPrimalItem* item, UPrimalItem* other, int value)
 void ConsumeAmmoItemLiterally(AShooterWeapon* weapon, int amount)
 {
     const auto* object = reinterpret_cast<const UObject*>(weapon);
-    bool listed = CountMatches(Hook::ConsumeAmmoItem, "CA: {}",
-                               [&] { return Reference::GetObjectBlueprintPath(object); }) > 0;
+    bool listed =
+        CountMatches(Hook::ConsumeAmmoItem, "CA: {}", [&] { return Reference::GetObjectBlueprintPath(object); }) > 0;
     if (!listed) {
-        const auto* item = reinterpret_cast<const UObject*>(*Field<UPrimalItem*>(weapon, HostNames::kAssociatedPrimalItem));
+        const auto* item =
+            reinterpret_cast<const UObject*>(*Field<UPrimalItem*>(weapon, HostNames::kAssociatedPrimalItem));
         listed = CountMatches(Hook::ConsumeAmmoItem, "CA: (Item) {}",
                               [&] { return Reference::GetObjectBlueprintPath(item); }) > 0;
     }
@@ -145,10 +145,14 @@ void ReadLiterally(const nlohmann::json& read) { document = &read; }
 Run LiteralRun(Hook hook)
 {
     switch (hook) {
-    case Hook::RemoveClipAmmo: return &RemoveClipAmmoRun;
-    case Hook::Used: return &UsedRun;
-    case Hook::ConsumeAmmoItem: return &ConsumeAmmoItemRun;
-    case Hook::AddItemDurability: return &AddItemDurabilityRun;
+    case Hook::RemoveClipAmmo:
+        return &RemoveClipAmmoRun;
+    case Hook::Used:
+        return &UsedRun;
+    case Hook::ConsumeAmmoItem:
+        return &ConsumeAmmoItemRun;
+    case Hook::AddItemDurability:
+        return &AddItemDurabilityRun;
     }
     return nullptr;
 }

@@ -25,7 +25,8 @@ std::int64_t CallsPerBatch(const Variant& variant, const RoundPlan& plan)
     for (;;) {
         const auto taken = QuickestOfThree(variant, calls);
         if (taken * 4 >= plan.batch || calls >= (std::int64_t{1} << 40)) {
-            const double scale = static_cast<double>(plan.batch.count()) / static_cast<double>(std::max<std::int64_t>(taken.count(), 1));
+            const double scale =
+                static_cast<double>(plan.batch.count()) / static_cast<double>(std::max<std::int64_t>(taken.count(), 1));
             return std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(calls) * scale));
         }
         calls *= 2;

@@ -27,9 +27,9 @@ struct Sample {
     double reloadNanoseconds = 0.0;
     double peakBytes = 0.0;
     double heldBytes = 0.0;
-    double firstCallNanoseconds = 0.0;   // the first call after a reload
-    double steadyCallNanoseconds = 0.0;  // a call after the same work, with no new config
-    double warmCallNanoseconds = 0.0;    // a call once everything is in the caches again
+    double firstCallNanoseconds = 0.0;  // the first call after a reload
+    double steadyCallNanoseconds = 0.0; // a call after the same work, with no new config
+    double warmCallNanoseconds = 0.0;   // a call once everything is in the caches again
 };
 
 double Since(Clock::time_point start)
@@ -136,9 +136,8 @@ void ReloadRows(Table& table, BenchContext& context)
         const double held = MedianOf(samples[index], [](const Sample& s) { return s.heldBytes; });
         table.Add("reload, N = " + Grouped(static_cast<long long>(kEntries[index])) + " (" +
                       Megabytes(static_cast<double>(folders[index]->FileBytes())) + " file)",
-                  Duration(MedianOf(samples[index], [](const Sample& s) { return s.reloadNanoseconds; })) +
-                      ", peak " + Megabytes(peak) + " against " + Megabytes(held) + " held after (" +
-                      Times(peak / held) + ")",
+                  Duration(MedianOf(samples[index], [](const Sample& s) { return s.reloadNanoseconds; })) + ", peak " +
+                      Megabytes(peak) + " against " + Megabytes(held) + " held after (" + Times(peak / held) + ")",
                   NoTarget());
     }
 

@@ -32,10 +32,14 @@ Effects EffectsOfOneCall(Run run, const HookObjects& objects)
 bool ShowListed(Hook hook, const Effects& effects)
 {
     switch (hook) {
-    case Hook::RemoveClipAmmo: return effects.gameCalls == 0 && effects.clipAmmo == 0;
-    case Hook::Used: return effects.newItems > 0;
-    case Hook::ConsumeAmmoItem: return effects.currentAmmo == 999 && effects.amount == 0.0;
-    case Hook::AddItemDurability: return effects.amount == 0.0;
+    case Hook::RemoveClipAmmo:
+        return effects.gameCalls == 0 && effects.clipAmmo == 0;
+    case Hook::Used:
+        return effects.newItems > 0;
+    case Hook::ConsumeAmmoItem:
+        return effects.currentAmmo == 999 && effects.amount == 0.0;
+    case Hook::AddItemDurability:
+        return effects.amount == 0.0;
     }
     return false;
 }

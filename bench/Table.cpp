@@ -14,9 +14,12 @@ constexpr int kTargetWidth = 17;
 const char* VerdictText(Verdict verdict)
 {
     switch (verdict) {
-    case Verdict::Met: return "met";
-    case Verdict::Missed: return "MISSED";
-    case Verdict::NoTarget: return "-";
+    case Verdict::Met:
+        return "met";
+    case Verdict::Missed:
+        return "MISSED";
+    case Verdict::NoTarget:
+        return "-";
     }
     return "?";
 }
@@ -39,8 +42,11 @@ Table::Table(std::ostream& output) : out(output) {}
 
 void Table::Heading(const std::string& title)
 {
-    out << '\n' << title << '\n' << std::left << std::setw(kNameWidth) << "row" << ' ' << std::setw(kFigureWidth)
-        << "measured" << ' ' << std::setw(kTargetWidth) << "target" << " result\n";
+    out << '\n'
+        << title << '\n'
+        << std::left << std::setw(kNameWidth) << "row" << ' ' << std::setw(kFigureWidth) << "measured" << ' '
+        << std::setw(kTargetWidth) << "target"
+        << " result\n";
 }
 
 void Table::Note(const std::string& text) { out << "  (" << text << ")\n"; }

@@ -39,7 +39,7 @@ private:
 };
 
 // Figures as the table writes them.
-std::string Times(double ratio);        // "1.07x"
+std::string Times(double ratio);          // "1.07x"
 std::string Duration(double nanoseconds); // "212 ns", "3.4 us", "25.1 ms", "1.20 s"
 std::string Megabytes(double bytes);      // "12.3 MB"
 std::string Grouped(long long number);    // "65,536"

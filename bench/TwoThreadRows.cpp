@@ -31,9 +31,9 @@ void PlainArithmetic(const HookObjects& /*objects*/, std::int64_t calls)
 }
 
 struct SpeedUps {
-    double calls;     // of the run measured
-    double plain;     // of plain arithmetic, in the same rounds
-    double relative;  // of the run over that of plain arithmetic, round by round
+    double calls;    // of the run measured
+    double plain;    // of plain arithmetic, in the same rounds
+    double relative; // of the run over that of plain arithmetic, round by round
 };
 
 // Throughput on two threads over throughput on one: each thread of the pair

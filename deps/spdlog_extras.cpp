@@ -66,18 +66,18 @@ template class SPDLOG_API spdlog::sinks::rotating_file_sink<spdlog::details::nul
 
 template class SPDLOG_API spdlog::details::mpmc_blocking_queue<spdlog::details::async_msg>;
 
-#define QUILLMOOR_CONSOLE_LOGGERS(Factory)                                                                            \
-    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_color_mt<Factory>(const std::string&,          \
-                                                                                        color_mode);                  \
-    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_color_st<Factory>(const std::string&,          \
-                                                                                        color_mode);                  \
-    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stderr_color_mt<Factory>(const std::string&,          \
-                                                                                        color_mode);                  \
-    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stderr_color_st<Factory>(const std::string&,          \
-                                                                                        color_mode);                  \
-    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_logger_mt<Factory>(const std::string&);        \
-    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_logger_st<Factory>(const std::string&);        \
-    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stderr_logger_mt<Factory>(const std::string&);        \
+#define QUILLMOOR_CONSOLE_LOGGERS(Factory)                                                                             \
+    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_color_mt<Factory>(const std::string&,           \
+                                                                                         color_mode);                  \
+    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_color_st<Factory>(const std::string&,           \
+                                                                                         color_mode);                  \
+    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stderr_color_mt<Factory>(const std::string&,           \
+                                                                                         color_mode);                  \
+    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stderr_color_st<Factory>(const std::string&,           \
+                                                                                         color_mode);                  \
+    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_logger_mt<Factory>(const std::string&);         \
+    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stdout_logger_st<Factory>(const std::string&);         \
+    template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stderr_logger_mt<Factory>(const std::string&);         \
     template SPDLOG_API std::shared_ptr<spdlog::logger> spdlog::stderr_logger_st<Factory>(const std::string&);
 QUILLMOOR_CONSOLE_LOGGERS(spdlog::synchronous_factory)
 QUILLMOOR_CONSOLE_LOGGERS(spdlog::async_factory)

@@ -70,8 +70,8 @@ std::size_t CompiledList::HashOf(std::string_view text)
     const std::size_t size = text.size();
     const char* bytes = text.data();
     const char* end = bytes + size;
-    HashLanes lanes{{0x9E3779B97F4A7C15ull ^ size, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                     0x27D4EB2F165667C5ull}};
+    HashLanes lanes{
+        {0x9E3779B97F4A7C15ull ^ size, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull}};
     if (size >= 32) {
         for (; end - bytes > 32; bytes += 32) {
             lanes.Take(Load(bytes), Load(bytes + 8), Load(bytes + 16), Load(bytes + 24));

@@ -53,8 +53,7 @@ bool NarrowUnits(const TCHAR* units, std::int32_t length, char* out)
 // search reads the text once however many letters it holds.
 class MarkerCandidates {
 public:
-    MarkerCandidates(const char* begin, const char* stop)
-        : end(stop), upper(Find(begin, 'D')), lower(Find(begin, 'd'))
+    MarkerCandidates(const char* begin, const char* stop) : end(stop), upper(Find(begin, 'D')), lower(Find(begin, 'd'))
     {
     }
     const char* End() const { return end; }

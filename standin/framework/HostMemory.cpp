@@ -1,8 +1,8 @@
 #include "HostMemory.h"
 
+#include "AsaApi/HostNames.h"
 #include "HostCallFailures.h"
 #include "Standin.h"
-#include "AsaApi/HostNames.h"
 
 #include <array>
 #include <cstdlib>

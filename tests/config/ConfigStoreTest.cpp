@@ -188,7 +188,8 @@ TEST_P(ListsWithWork, AreThoseWhoseHooksHaveSomethingToDo)
 
 const std::vector<WorkCase> kWorkCases = {
     {"NothingListed", R"({"Debug": false})", {false, false, false, false}},
-    {"EmptyLists", R"({"ReusableTools": [], "ReusableWeapons": {}, "ReusableConsumables": null})",
+    {"EmptyLists",
+     R"({"ReusableTools": [], "ReusableWeapons": {}, "ReusableConsumables": null})",
      {false, false, false, false}},
     {"OnlyEntriesThatCannotMatch", R"({"ReusableTools": [1, true, null, ["x"]]})", {false, false, false, false}},
     {"DebugOn", R"({"Debug": true})", {true, true, true, true}},

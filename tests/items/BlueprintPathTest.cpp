@@ -188,9 +188,10 @@ TEST_F(BlueprintPath, EveryHostTextGoesBackToTheHost)
 TEST_F(BlueprintPath, TheDirectNarrowBuildEqualsTheNarrowFormOfTheHostText)
 {
     const std::vector<std::u16string> fragments = {
-        u"Default__", u"default__", u"DEFAULT__", u"dEfAuLt__", u"Defa", u"ult__", u"efault__", u"Default_",
-        u"D",         u"d",         u"_",         u"__",        u"_C",   u"_c",    u"C",        u"c",
-        u"/Game/",    u".",         u"Tonic",     u"'",         u"{}",   u"\x7F",  u"\u00E9",   u"\u00FF",
+        u"Default__", u"default__", u"DEFAULT__", u"dEfAuLt__", u"Defa",       u"ult__",
+        u"efault__",  u"Default_",  u"D",         u"d",         u"_",          u"__",
+        u"_C",        u"_c",        u"C",         u"c",         u"/Game/",     u".",
+        u"Tonic",     u"'",         u"{}",        u"\x7F",      u"\u00E9",     u"\u00FF",
         u"\u0100",    u"\u20AC",    u"\xD83D",    u"\xDE00",    u"\U0001F600", std::u16string(1, u'\0'),
     };
     std::mt19937 random(20240611);

@@ -1,10 +1,10 @@
 // The stand-in's host allocator, reached as the plug-in reaches it, through the
 // framework's lookup by name: the counts the other tests rely on, on one
 // thread and on several at once.
-#include "Standin.h"
 #include "AsaApi/AsaApi.h"
 #include "AsaApi/HostNames.h"
 #include "AsaApi/HostSignatures.h"
+#include "Standin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Standin::ReplaceHostFunction: the lookup of a host function gives the
 // replacement until Reset, which a benchmark uses for a game function that
 // does nothing.
-#include "Standin.h"
 #include "AsaApi/AsaApi.h"
 #include "AsaApi/HostNames.h"
+#include "Standin.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ TEST_F(ReplaceHostFunction, ANameTheHostDoesNotKnowIsRefused)
 {
     for (const std::string& name : {HostNames::kClassPrivate, std::string("UPrimalItem.AddNewItem"), std::string()}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(Standin::ReplaceHostFunction(name, reinterpret_cast<void*>(&Replacement)),
-                     std::invalid_argument);
+        EXPECT_THROW(Standin::ReplaceHostFunction(name, reinterpret_cast<void*>(&Replacement)), std::invalid_argument);
     }
 }
 
