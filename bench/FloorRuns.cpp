@@ -1,5 +1,7 @@
 #include "FloorRuns.h"
 
+#include "RunOf.h"
+
 #include "AsaApi/AsaApi.h"
 #include "AsaApi/HostNames.h"
 #include "AsaApi/HostSignatures.h"
@@ -162,51 +164,10 @@ template <ListCase Case>
 }
 
 template <ListCase Case>
-void RemoveClipAmmoRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        RemoveClipAmmoFloor<Case>(objects.loadedItem, true);
-    }
-}
-
-template <ListCase Case>
-void UsedRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        UsedFloor<Case>(objects.consumable, nullptr, 1);
-    }
-}
-
-template <ListCase Case>
-void ConsumeAmmoItemRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        ConsumeAmmoItemFloor<Case>(objects.weapon, 1);
-    }
-}
-
-template <ListCase Case>
-void AddItemDurabilityRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        AddItemDurabilityFloor<Case>(objects.tool, -1.0f, false);
-    }
-}
-
-template <ListCase Case>
 Run FloorRunFor(Hook hook)
 {
-    switch (hook) {
-    case Hook::RemoveClipAmmo:
-        return &RemoveClipAmmoRun<Case>;
-    case Hook::Used:
-        return &UsedRun<Case>;
-    case Hook::ConsumeAmmoItem:
-        return &ConsumeAmmoItemRun<Case>;
-    case Hook::AddItemDurability:
-        return &AddItemDurabilityRun<Case>;
-    }
-    return nullptr;
+    return RunOf<&RemoveClipAmmoFloor<Case>, &UsedFloor<Case>, &ConsumeAmmoItemFloor<Case>,
+                 &AddItemDurabilityFloor<Case>>(hook);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "LiteralRuns.h"
 
+#include "RunOf.h"
+
 #include "AsaApi/AsaApi.h"
 #include "AsaApi/HostNames.h"
 #include "AsaApi/HostSignatures.h"
@@ -110,49 +112,12 @@ void AddItemDurabilityLiterally(UPrimalItem* item, float amount, bool flag)
     gameAddItemDurability(item, amount, flag);
 }
 
-void RemoveClipAmmoRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        RemoveClipAmmoLiterally(objects.loadedItem, true);
-    }
-}
-
-void UsedRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        UsedLiterally(objects.consumable, nullptr, 1);
-    }
-}
-
-void ConsumeAmmoItemRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        ConsumeAmmoItemLiterally(objects.weapon, 1);
-    }
-}
-
-void AddItemDurabilityRun(const HookObjects& objects, std::int64_t calls)
-{
-    for (std::int64_t call = 0; call < calls; ++call) {
-        AddItemDurabilityLiterally(objects.tool, -1.0f, false);
-    }
-}
-
 } // namespace
 
 void ReadLiterally(const nlohmann::json& read) { document = &read; }
 
 Run LiteralRun(Hook hook)
 {
-    switch (hook) {
-    case Hook::RemoveClipAmmo:
-        return &RemoveClipAmmoRun;
-    case Hook::Used:
-        return &UsedRun;
-    case Hook::ConsumeAmmoItem:
-        return &ConsumeAmmoItemRun;
-    case Hook::AddItemDurability:
-        return &AddItemDurabilityRun;
-    }
-    return nullptr;
+    return RunOf<&RemoveClipAmmoLiterally, &UsedLiterally, &ConsumeAmmoItemLiterally, &AddItemDurabilityLiterally>(
+        hook);
 }
