@@ -54,11 +54,17 @@ RoundTimes RunPairedRounds(const std::vector<Variant>& variants, const RoundPlan
     RoundTimes times(variants.size());
     std::vector<std::size_t> order(variants.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<std::chrono::nanoseconds> quickest(variants.size());
     for (int round = 0; round < plan.rounds; ++round) {
-        std::shuffle(order.begin(), order.end(), random);
-        for (const std::size_t index : order) {
-            const auto taken = TimeBatch(variants[index], calls[index]);
-            times[index].push_back(static_cast<double>(taken.count()) / static_cast<double>(calls[index]));
+        std::fill(quickest.begin(), quickest.end(), std::chrono::nanoseconds::max());
+        for (int pass = 0; pass < plan.passesPerRound; ++pass) {
+            std::shuffle(order.begin(), order.end(), random);
+            for (const std::size_t index : order) {
+                quickest[index] = std::min(quickest[index], TimeBatch(variants[index], calls[index]));
+            }
+        }
+        for (std::size_t index = 0; index < variants.size(); ++index) {
+            times[index].push_back(static_cast<double>(quickest[index].count()) / static_cast<double>(calls[index]));
         }
     }
     return times;

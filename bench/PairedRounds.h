@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// Paired, interleaved timing: in every round each variant runs one batch of
-// calls, in an order shuffled afresh, so a busy spell of the machine falls on
-// the variants alike. Figures are medians, over the rounds, of ratios taken
+// Paired, interleaved timing: in every round each variant runs a few short
+// batches of calls, in an order shuffled afresh, so a busy spell of the machine
+// falls on the variants alike. Figures are medians, over the rounds, of ratios taken
 // within one round.
 
 struct Variant {
@@ -23,9 +23,14 @@ Variant Timed(std::string name, std::function<void(std::int64_t calls)> run);
 
 struct RoundPlan {
     int rounds = 15;
+    // Each round runs every variant this many times, shuffled afresh each
+    // pass, and keeps each variant's quickest batch: on a busy machine a batch
+    // that another process interrupted is slower, never quicker, so the
+    // quickest of a few short batches is the one the machine left alone.
+    int passesPerRound = 5;
     // How long one batch of a variant is to take; a variant slower than that
-    // runs one call per batch.
-    std::chrono::nanoseconds batch = std::chrono::milliseconds(2);
+    // runs one call per batch. Short, so that few batches are interrupted.
+    std::chrono::nanoseconds batch = std::chrono::microseconds(300);
 };
 
 // Nanoseconds per call, indexed [variant][round].

@@ -3,8 +3,10 @@
 #include "AsaApi/HostNames.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
+#include "items/NarrowBlock.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -33,57 +35,6 @@ std::int32_t LengthWithoutClassSuffix(const FString& pathName)
     return length;
 }
 
-char NarrowUnit(TCHAR unit) { return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?'; }
-
-// Every unit in its narrow form, in one loop with no branch that the compiler
-// turns into vector code; true when one of them is a NUL.
-bool NarrowUnits(const TCHAR* units, std::int32_t length, char* out)
-{
-    unsigned nuls = 0;
-    for (std::int32_t position = 0; position < length; ++position) {
-        out[position] = NarrowUnit(units[position]);
-        nuls |= units[position] == 0 ? 1u : 0u;
-    }
-    return nuls != 0;
-}
-
-// The places where a "Default__" may begin: each "D" and "d" of the narrow
-// text (a unit above 127 narrows to "?", never to either), found by memchr,
-// which is vector code too. One cursor per letter only moves forward, so the
-// search reads the text once however many letters it holds.
-class MarkerCandidates {
-public:
-    MarkerCandidates(const char* begin, const char* stop) : end(stop), upper(Find(begin, 'D')), lower(Find(begin, 'd'))
-    {
-    }
-    const char* End() const { return end; }
-    // The first candidate at or after `from`; End() when none is left.
-    const char* NextFrom(const char* from)
-    {
-        if (upper < from) {
-            upper = Find(from, 'D');
-        }
-        if (lower < from) {
-            lower = Find(from, 'd');
-        }
-        return std::min(upper, lower);
-    }
-
-private:
-    const char* Find(const char* from, char letter) const
-    {
-        if (from >= end) {
-            return end;
-        }
-        const void* found = std::memchr(from, letter, static_cast<std::size_t>(end - from));
-        return found != nullptr ? static_cast<const char*>(found) : end;
-    }
-
-    const char* end;
-    const char* upper;
-    const char* lower;
-};
-
 } // namespace
 
 void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
@@ -99,11 +50,11 @@ void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
     constexpr std::string_view prefix = "Blueprint'";
     char* chars = out.Reset(prefix.size() + static_cast<std::size_t>(length) + 1);
     prefix.copy(chars, prefix.size());
-    // The whole kept path name goes in narrow first; each "Default__" is then
-    // cut out of it in place. "Blueprint'" holds no "D" and "'" is no part of
-    // "Default__", so every occurrence lies wholly inside the kept path name.
+    // The kept path name goes in narrow; each "Default__" is cut out of it in
+    // place. "Blueprint'" holds no "D" and "'" is no part of "Default__", so
+    // every occurrence lies wholly inside the kept path name.
     char* const narrow = chars + prefix.size();
-    const bool holdsNul = NarrowUnits(units, length, narrow);
+    bool holdsNul = false;
     std::size_t written = prefix.size();
     std::int32_t unmoved = 0; // the narrow text from here on is not yet in place
     auto moveUpTo = [&](std::int32_t position) {
@@ -113,19 +64,28 @@ void BuildNarrowClassPath(UClass* uClass, NarrowText& out)
         }
         written += count;
     };
-    if (length >= kDefaultLength) {
-        // The host raises a to z to upper case to test the "D", and compares
-        // the other eight characters itself, wherever a "Default__" would fit.
-        MarkerCandidates candidates(narrow, narrow + (length - kDefaultLength + 1));
-        for (const char* at = candidates.NextFrom(narrow); at != candidates.End();) {
-            const auto position = static_cast<std::int32_t>(at - narrow);
-            if (FGenericPlatformStricmp::Strnicmp(units + position + 1, HOST_TEXT("efault__"), 8) != 0) {
-                at = candidates.NextFrom(at + 1);
+    // Block by block: narrow the units, then look at each "D" or "d" of the
+    // block where a whole "Default__" fits. The host raises a to z to upper case
+    // to test the "D", and compares the other eight characters itself. Moving
+    // the kept text up only reads units already narrowed and writes before
+    // them, so it never meets the blocks still to come.
+    const std::int32_t lastStart = length - kDefaultLength;
+    std::int32_t nextStart = 0; // a "Default__" taken out may not overlap the next
+    for (std::int32_t block = 0; block < length; block += kNarrowBlockUnits) {
+        std::uint64_t letters =
+            NarrowBlock(units + block, std::min(kNarrowBlockUnits, length - block), narrow + block, holdsNul);
+        for (; letters != 0; letters &= letters - 1) {
+            const std::int32_t position = block + std::countr_zero(letters);
+            if (position > lastStart) {
+                break;
+            }
+            if (position < nextStart ||
+                FGenericPlatformStricmp::Strnicmp(units + position + 1, HOST_TEXT("efault__"), 8) != 0) {
                 continue;
             }
             moveUpTo(position);
             unmoved = position + kDefaultLength;
-            at = candidates.NextFrom(at + kDefaultLength);
+            nextStart = unmoved;
         }
     }
     moveUpTo(length);
