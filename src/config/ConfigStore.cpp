@@ -1,10 +1,9 @@
 #include "config/ConfigStore.h"
 
-#include "config/ProcessBarrier.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <iterator>
@@ -12,30 +11,38 @@
 #include <utility>
 #include <vector>
 
-// Reclamation works like read-copy-update. A thread announces that it is inside
-// a call with a plain store into its own slot; the reload that retires a
-// snapshot makes every thread pass a memory barrier (ProcessBarrier), after
-// which any call that could still read the old snapshot is visible in its slot.
-// Retired snapshots that no slot in a call refers to are then freed, on the
-// reloading thread.
+// Reclamation works like read-copy-update. A call claims a slot of the store
+// for its length with one atomic exchange, which also orders the claim before
+// its read of the store's generation. The reload that retires a snapshot
+// publishes the new generation, fences, and then frees every retired snapshot
+// that no claimed slot refers to, on the reloading thread: either a call's
+// claim shows, or the call reads the new generation and moves to the new
+// snapshot.
 
 // Constant-initialised, so it holds before any constructor runs.
 constinit std::atomic<std::uint32_t> configListsWithWork{~std::uint32_t{0}};
 
 namespace {
 
-struct ReaderSlot {
-    // Set while the thread is inside a hook call; read by the reload path.
-    std::atomic<bool> inCall{false};
-    // This thread's nesting of calls; only this thread touches it.
-    int depth = 0;
-    // The snapshot this thread's calls read and its generation. Written by this
-    // thread under the store's lock, read by the reload path under it.
+// A slot is free or claimed by one thread's outermost call; on its own cache
+// line, so calls on different threads do not share one.
+struct alignas(64) ReaderSlot {
+    std::atomic<bool> claimed{false};
+    // The snapshot the claiming call reads and its generation. Written by the
+    // claiming thread under the store's lock, read by the reload path under it;
+    // the next claim starts from them.
     std::uint64_t generation = 0;
     const ConfigSnapshot* snapshot = nullptr;
-    // Snapshots that outer calls on this thread still read, after a nested call
-    // moved on to a newer one; under the store's lock.
+    // Snapshots that outer calls on the claiming thread still read, after a
+    // nested call moved on to a newer one; under the store's lock.
     std::vector<const ConfigSnapshot*> outer;
+};
+
+// Slots come in blocks, chained and never moved, so a call can walk them
+// without the lock; a block is added only when every slot is claimed at once.
+struct SlotBlock {
+    std::array<ReaderSlot, 32> slots;
+    std::atomic<SlotBlock*> next{nullptr};
 };
 
 // One bit per list: whether `snapshot` gives a hook on that list work to do.
@@ -57,14 +64,19 @@ struct Store {
     std::uint64_t currentGeneration = 1;
     std::atomic<std::uint64_t> generation{1};
     std::vector<std::shared_ptr<const ConfigSnapshot>> retired;
-    // One slot for every thread that ever ran a hook, released with the
-    // library's statics. A thread_local with a destructor would register a
-    // thread-exit hook that keeps the library loaded (libstdc++ on Windows,
-    // glibc on Linux) for as long as such a thread lives, and FreeLibrary would
-    // then never deliver the detach. A slot outside a call refers to nothing
-    // the store keeps, so an ended thread leaves only its slot behind.
-    std::vector<std::unique_ptr<ReaderSlot>> slots;
-    const bool barrierAvailable = ProcessBarrier::IsAvailable();
+    // Slots are claimed per outermost call, not per thread, so a thread that
+    // has ended holds none and its slot serves the next caller. Nothing here is
+    // a thread_local with a destructor: one would register a thread-exit hook
+    // that keeps the library loaded (libstdc++ on Windows, glibc on Linux) for
+    // as long as such a thread lives, and FreeLibrary would then never deliver
+    // the detach.
+    SlotBlock firstBlock;
+    ~Store()
+    {
+        for (SlotBlock* block = firstBlock.next.load(); block != nullptr;) {
+            delete std::exchange(block, block->next.load());
+        }
+    }
 };
 
 Store& TheStore()
@@ -73,23 +85,61 @@ Store& TheStore()
     return store;
 }
 
-thread_local ReaderSlot* localSlot = nullptr;
+// This thread's calls: how deep they nest, the slot the outermost one claimed,
+// and the slot it claimed last, which it tries first next time. Plain values,
+// so no thread-exit hook is registered for them.
+thread_local int callDepth = 0;
+thread_local ReaderSlot* callSlot = nullptr;
+thread_local ReaderSlot* lastSlot = nullptr;
 
-ReaderSlot& LocalSlot(Store& store)
+bool TryClaim(ReaderSlot& slot)
 {
-    if (localSlot == nullptr) {
-        auto owned = std::make_unique<ReaderSlot>();
-        localSlot = owned.get();
-        std::lock_guard lock(store.mutex);
-        store.slots.push_back(std::move(owned));
-    }
-    return *localSlot;
+    return !slot.claimed.load(std::memory_order_relaxed) && !slot.claimed.exchange(true, std::memory_order_seq_cst);
 }
 
-void MoveToCurrent(Store& store, ReaderSlot& slot)
+// A free slot, claimed: the last one this thread used when it is free, else
+// the first free one, else one of a new block.
+ReaderSlot& ClaimSlot(Store& store)
+{
+    if (lastSlot != nullptr && TryClaim(*lastSlot)) {
+        return *lastSlot;
+    }
+    SlotBlock* block = &store.firstBlock;
+    for (;;) {
+        for (ReaderSlot& slot : block->slots) {
+            if (TryClaim(slot)) {
+                lastSlot = &slot;
+                return slot;
+            }
+        }
+        SlotBlock* next = block->next.load(std::memory_order_acquire);
+        if (next == nullptr) {
+            std::lock_guard lock(store.mutex);
+            next = block->next.load(std::memory_order_acquire);
+            if (next == nullptr) {
+                next = new SlotBlock;
+                block->next.store(next, std::memory_order_release);
+            }
+        }
+        block = next;
+    }
+}
+
+template <typename Visit>
+void ForEachSlot(const Store& store, Visit visit)
+{
+    for (const SlotBlock* block = &store.firstBlock; block != nullptr;
+         block = block->next.load(std::memory_order_acquire)) {
+        for (const ReaderSlot& slot : block->slots) {
+            visit(slot);
+        }
+    }
+}
+
+void MoveToCurrent(Store& store, ReaderSlot& slot, bool nested)
 {
     std::lock_guard lock(store.mutex);
-    if (slot.depth > 1 && slot.snapshot != nullptr) {
+    if (nested && slot.snapshot != nullptr) {
         slot.outer.push_back(slot.snapshot);
     }
     slot.snapshot = store.current.get();
@@ -98,11 +148,13 @@ void MoveToCurrent(Store& store, ReaderSlot& slot)
 
 bool IsReadByACall(const Store& store, const ConfigSnapshot* snapshot)
 {
-    return std::any_of(store.slots.begin(), store.slots.end(), [snapshot](const auto& slot) {
-        return slot->inCall.load(std::memory_order_acquire) &&
-               (slot->snapshot == snapshot ||
-                std::find(slot->outer.begin(), slot->outer.end(), snapshot) != slot->outer.end());
+    bool read = false;
+    ForEachSlot(store, [&](const ReaderSlot& slot) {
+        read = read || (slot.claimed.load(std::memory_order_acquire) &&
+                        (slot.snapshot == snapshot ||
+                         std::find(slot.outer.begin(), slot.outer.end(), snapshot) != slot.outer.end()));
     });
+    return read;
 }
 
 } // namespace
@@ -123,13 +175,9 @@ void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
 void ReclaimRetiredConfigs()
 {
     Store& store = TheStore();
-    // After this, every call that began before the new generation was published
-    // shows in its slot, and every later call sees the new generation.
-    if (store.barrierAvailable) {
-        ProcessBarrier::ForEveryThread();
-    } else {
-        std::atomic_thread_fence(std::memory_order_seq_cst);
-    }
+    // After this fence, a call whose claim does not show yet reads the new
+    // generation, and so never the snapshots retired before it.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
     std::vector<std::shared_ptr<const ConfigSnapshot>> unread;
     {
         std::lock_guard lock(store.mutex);
@@ -152,31 +200,25 @@ std::size_t HeldConfigCount()
 ConfigReader::ConfigReader()
 {
     Store& store = TheStore();
-    ReaderSlot& slot = LocalSlot(store);
-    if (slot.depth++ == 0) {
-        slot.inCall.store(true, std::memory_order_relaxed);
-        // The reload path's process-wide barrier orders the store above before
-        // the load below; without one, this thread must fence for itself.
-        if (store.barrierAvailable) {
-            std::atomic_signal_fence(std::memory_order_seq_cst);
-        } else {
-            std::atomic_thread_fence(std::memory_order_seq_cst);
-        }
+    const bool nested = callDepth++ > 0;
+    if (!nested) {
+        callSlot = &ClaimSlot(store);
     }
+    ReaderSlot& slot = *callSlot;
     if (store.generation.load(std::memory_order_acquire) != slot.generation) {
-        MoveToCurrent(store, slot);
+        MoveToCurrent(store, slot, nested);
     }
     snapshot = slot.snapshot;
 }
 
 ConfigReader::~ConfigReader()
 {
-    ReaderSlot& slot = *localSlot;
-    if (--slot.depth == 0) {
+    if (--callDepth == 0) {
+        ReaderSlot& slot = *std::exchange(callSlot, nullptr);
         if (!slot.outer.empty()) {
             std::lock_guard lock(TheStore().mutex);
             slot.outer.clear();
         }
-        slot.inCall.store(false, std::memory_order_release);
+        slot.claimed.store(false, std::memory_order_release);
     }
 }

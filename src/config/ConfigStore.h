@@ -40,11 +40,13 @@ inline bool ConfigGivesWorkTo(ConfigList list)
     return (configListsWithWork.load(std::memory_order_relaxed) & bit) != 0;
 }
 
-// Pins the snapshot in force for one hook call. Each thread has a small slot of
-// its own in the store; an ordinary call costs one atomic load of the store's
-// generation and two stores into the thread's own slot. A call nested in
-// another on the same thread (a hook calling into the game, which reaches
-// another hook) may see a newer snapshot, and the outer call keeps its own.
+// Pins the snapshot in force for one hook call. The outermost call on a thread
+// claims a free slot of the store, with one atomic exchange on a cache line of
+// the slot's own (usually the slot the thread used last), and frees it when it
+// returns; reading the snapshot is one atomic load of the store's generation
+// while no reload happens. A call nested in another on the same thread (a hook
+// calling into the game, which reaches another hook) shares the slot, may see
+// a newer snapshot, and the outer call keeps its own.
 class ConfigReader {
 public:
     ConfigReader();
