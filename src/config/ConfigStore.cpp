@@ -197,6 +197,13 @@ std::size_t HeldConfigCount()
     return store.retired.size() + 1;
 }
 
+std::size_t ConfigSlotCount()
+{
+    std::size_t count = 0;
+    ForEachSlot(TheStore(), [&](const ReaderSlot&) { ++count; });
+    return count;
+}
+
 ConfigReader::ConfigReader()
 {
     Store& store = TheStore();

@@ -25,6 +25,10 @@ void ReclaimRetiredConfigs();
 // not yet freed.
 std::size_t HeldConfigCount();
 
+// How many slots the store has for calls in progress: at least the most calls
+// ever in progress at once, whatever the number of threads that ever called.
+std::size_t ConfigSlotCount();
+
 // One bit per list, set when the snapshot in force gives a hook on that list
 // anything to do (ConfigSnapshot::GivesWorkTo); every bit until the first
 // snapshot is published. PublishConfig alone writes it.

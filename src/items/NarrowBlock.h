@@ -16,10 +16,7 @@ static_assert(sizeof(TCHAR) == 2, "the host's text is in 16-bit units");
 inline constexpr std::int32_t kNarrowBlockUnits = 64;
 
 // One unit in its 8-bit form: itself up to 127, "?" above.
-inline char NarrowUnit(TCHAR unit)
-{
-    return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?';
-}
+inline char NarrowUnit(TCHAR unit) { return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?'; }
 
 // Narrows `count` units (at most kNarrowBlockUnits) into `out` in one pass and
 // returns one bit per unit that is a "D" or a "d", where a "Default__" may
@@ -48,8 +45,8 @@ inline std::uint64_t NarrowBlock(const TCHAR* units, std::int32_t count, char* o
     for (; position + 16 <= count; position += 16) {
         const __m128i bytes = _mm_packus_epi16(narrowEight(units + position), narrowEight(units + position + 8));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + position), bytes);
-        const auto found = static_cast<std::uint32_t>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, lowerCase), letterD)));
+        const auto found =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, lowerCase), letterD)));
         letters |= std::uint64_t{found} << position;
     }
     holdsNul = holdsNul || _mm_movemask_epi8(nuls) != 0;

@@ -158,6 +158,39 @@ TEST(ConfigStore, ThreadsThatCameAndWentHoldNoSnapshot)
     EXPECT_EQ(HeldConfigCount(), 1u);
 }
 
+// Slots belong to calls, not threads: threads that ended leave theirs to the
+// next callers, so the store grows with the calls made at once, never with the
+// threads that ever called.
+TEST(ConfigStore, SlotsOfEndedThreadsServeNewThreads)
+{
+    constexpr int kAtOnce = 40;
+    std::atomic<int> pinned{0};
+    std::atomic<bool> release{false};
+    std::vector<std::thread> holders;
+    for (int thread = 0; thread < kAtOnce; ++thread) {
+        holders.emplace_back([&] {
+            const ConfigReader config;
+            ++pinned;
+            while (!release.load()) {
+                std::this_thread::yield();
+            }
+        });
+    }
+    while (pinned.load() < kAtOnce) {
+        std::this_thread::yield();
+    }
+    const std::size_t slotsAtPeak = ConfigSlotCount();
+    EXPECT_GE(slotsAtPeak, static_cast<std::size_t>(kAtOnce));
+    release = true;
+    for (std::thread& holder : holders) {
+        holder.join();
+    }
+    for (int round = 0; round < 200; ++round) {
+        std::thread([] { const ConfigReader config; }).join();
+    }
+    EXPECT_EQ(ConfigSlotCount(), slotsAtPeak);
+}
+
 namespace {
 
 // Hooks ask ConfigGivesWorkTo before they pin anything, and pass the call on
