@@ -10,3 +10,12 @@ cmake --build --preset windows -j"$(nproc)"
 cmake --preset ci
 cmake --build --preset ci -j"$(nproc)"
 ctest --preset ci -j"$(nproc)"
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the tests labelled "concurrency" under ThreadSanitizer: each in its own
+# build folder, and a finding fails the test that made it.
+cmake --preset asan-ubsan
+cmake --build --preset asan-ubsan -j"$(nproc)"
+ctest --preset asan-ubsan -j"$(nproc)"
+cmake --preset tsan
+cmake --build --preset tsan -j"$(nproc)"
+ctest --preset tsan -j"$(nproc)"
