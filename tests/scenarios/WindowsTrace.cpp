@@ -68,9 +68,8 @@ std::vector<std::string> FailedAttachAsOnLinux(const std::vector<std::string>& s
         }
         if (step == lines.size()) {
             lines.push_back(R"({"event":"shutdown"})");
-        } else {
-            ++step;
         }
+        ++step;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(step), detach.begin(), detach.end());
     }
     return lines;

@@ -19,7 +19,7 @@ const std::string kLog = R"({"event":"log","level":"error","line":"x","logger":"
 const std::string kUnregister =
     R"({"event":"registry","accepted":false,"name":"Quillmoor.Reload","operation":"UnregisterRconCommand"})";
 const std::string kRemoveHook =
-    R"({"event":"registry","accepted":false,"name":"UPrimalItem.Used(UPrimalItem*,int)","operation":"RemoveHook"})";
+    R"json({"event":"registry","accepted":false,"name":"UPrimalItem.Used(UPrimalItem*,int)","operation":"RemoveHook"})json";
 const std::string kShutdown = R"({"event":"shutdown"})";
 const std::string kWindowsFailure =
     nlohmann::ordered_json{{"event", "attach_failed"}, {"error", WindowsTrace::kAttachFailedError}}.dump();
