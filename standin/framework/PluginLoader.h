@@ -2,9 +2,17 @@
 
 #include "AsaApi/HostExport.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace Standin {
+
+// The system's loader failed the attach notification (Windows: DllMain returned
+// FALSE) and has already delivered the detach and unloaded the library.
+class PluginAttachFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Loads a plug-in library into the process and delivers the attach and detach
 // notifications as the operating system would.
@@ -19,7 +27,8 @@ public:
     // notification reaches the caller; the library then stays loaded, so that a
     // detach can still be delivered, as a host may do. On Windows the system's
     // loader decides instead: an attach that fails (returns FALSE) gets the
-    // detach at once, the library is unloaded, and this throws the loader's error.
+    // detach at once, the library is unloaded, and this throws PluginAttachFailed.
+    // Any other failure to load throws std::runtime_error with the loader's error.
     void Attach(const std::string& libraryPath);
     // Detaches and unloads the library; nothing happens when none is loaded.
     void Detach();

@@ -37,7 +37,12 @@ void PluginLoader::Attach(const std::string& libraryPath)
     }
     handle = LoadLibraryW(WidePath(libraryPath).c_str());
     if (handle == nullptr) {
-        throw std::runtime_error("cannot load plug-in " + libraryPath + ", error " + std::to_string(GetLastError()));
+        const DWORD error = GetLastError();
+        if (error == ERROR_DLL_INIT_FAILED) {
+            throw PluginAttachFailed("DllMain failed the attach; Windows delivered the detach and unloaded the "
+                                     "library (ERROR_DLL_INIT_FAILED)");
+        }
+        throw std::runtime_error("cannot load plug-in " + libraryPath + ", error " + std::to_string(error));
     }
 }
 

@@ -11,12 +11,15 @@
 
 const StepKind kAttachStep{
     .name = "attach",
-    // An exception from the plug-in's attach is part of the story; a library
-    // that cannot be loaded at all is not.
+    // An exception from the plug-in's attach is part of the story, and so is
+    // the Windows loader's failed attach; a library that cannot be loaded at
+    // all is not.
     .play =
         [](const StepStage& stage, const Step&) {
             try {
                 stage.loader.Attach(stage.folder.Library().string());
+            } catch (const Standin::PluginAttachFailed& error) {
+                Standin::GetJournal().Record({{"event", "attach_failed"}, {"error", error.what()}});
             } catch (const std::exception& error) {
                 if (!stage.loader.IsLoaded()) {
                     throw PluginLibraryError(error.what());
@@ -26,8 +29,12 @@ const StepKind kAttachStep{
         },
     .tell = [](const Step&) -> std::string { return "the server attaches the plug-in."; },
     .close = [](const Step&, const StepSeen& seen) -> std::optional<std::string> {
-        return seen.attachFailed ? "The plug-in is not running; its library stays loaded until it is detached."
-                                 : "The plug-in is attached.";
+        if (!seen.attachFailed) {
+            return "The plug-in is attached.";
+        }
+        // The Windows loader detaches and unloads a library whose attach failed.
+        return seen.removalsAsked ? "The plug-in is not running; the loader has detached and unloaded its library."
+                                  : "The plug-in is not running; its library stays loaded until it is detached.";
     },
 };
 

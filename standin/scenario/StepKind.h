@@ -33,6 +33,7 @@ struct StepStage {
 // What the story has seen of a step's events, for the line that closes the step.
 struct StepSeen {
     bool attachFailed = false;
+    bool removalsAsked = false;
     bool newItem = false;
     bool removalRan = false;
     bool answered = false;

@@ -80,6 +80,9 @@ void StoryPrinter::Event(const nlohmann::json& event)
     }
     if (kind == "attach_failed") {
         seen.attachFailed = true;
+    } else if (kind == "registry") {
+        const std::string operation = event.value("operation", "");
+        seen.removalsAsked = seen.removalsAsked || operation.starts_with("Unregister") || operation == "RemoveHook";
     } else if (kind == "message" || kind == "command_unknown") {
         seen.answered = true;
     } else if (kind == "field") {

@@ -4,12 +4,20 @@
 // leading "MM/DD/YY HH:MM" of every "line" member is replaced by those letters
 // on both sides. Prints a readable diff when they differ.
 //
-//   trace-check --player PLAY_SCENARIO --expected FILE... [--write] SCENARIO...
+//   trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--write] SCENARIO...
 //
-// With several --expected files the trace must equal their concatenation. With
-// --write the (single) expected file is rewritten from the trace instead: read
-// every line of it before committing it.
+// With several --expected files the trace must equal their concatenation, and
+// each file is compared with its own scenario's part of the trace, so a diff
+// names the file it belongs to. --windows: the player is the Windows build, and
+// the differences docs/trace-format.md lists for it are taken out of its trace
+// before comparing. With --write the (single) expected file is rewritten from
+// the trace instead (Linux players only): read every line of it before
+// committing it.
+//
+// Exit status: 0 the traces are equal (or the file was written), 1 they differ
+// or the player failed, 2 bad arguments.
 #include "TraceDiff.h"
+#include "WindowsTrace.h"
 #include "support/ChildProcess.h"
 
 #include <nlohmann/json.hpp>
@@ -34,12 +42,18 @@ struct Options {
     std::string player;
     std::vector<std::string> expected;
     std::vector<std::string> scenarios;
+    bool windows = false;
     bool write = false;
 };
 
+// What a platform's trace has changed on one event before comparing, or null.
+using PlatformRule = void (*)(nlohmann::ordered_json& event);
+
 // The trace line with its log time replaced and its members laid out as the
 // player lays them out, so hand-edited spacing does not count as a difference.
-std::string Normalised(const std::string& line)
+// A line ending in "\r", as a Windows program's text output has, is read as the
+// same JSON object.
+std::string Normalised(const std::string& line, PlatformRule platform)
 {
     static const std::regex time(R"(^\d\d/\d\d/\d\d \d\d:\d\d )");
     nlohmann::ordered_json event = nlohmann::ordered_json::parse(line, nullptr, false);
@@ -49,16 +63,19 @@ std::string Normalised(const std::string& line)
     if (event.is_object() && event.contains("line") && event["line"].is_string()) {
         event["line"] = std::regex_replace(event["line"].get<std::string>(), time, "MM/DD/YY HH:MM ");
     }
+    if (platform != nullptr && event.is_object()) {
+        platform(event);
+    }
     return event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::vector<std::string> NormalisedLines(std::istream& input)
+std::vector<std::string> NormalisedLines(std::istream& input, PlatformRule platform)
 {
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(input, line)) {
         if (!line.empty()) {
-            lines.push_back(Normalised(line));
+            lines.push_back(Normalised(line, platform));
         }
     }
     return lines;
@@ -82,13 +99,37 @@ bool Play(const Options& options, std::vector<std::string>& trace)
         return false;
     }
     std::istringstream lines(output);
-    trace = NormalisedLines(lines);
+    trace = NormalisedLines(lines, options.windows ? &WindowsTrace::AsOnLinux : nullptr);
     if (status != 0) {
         std::cerr << "trace-check: " << options.player << " "
                   << (status ? "exited with status " + std::to_string(*status) : std::string("was killed")) << '\n';
         return false;
     }
     return true;
+}
+
+// The trace cut where each scenario starts, one part per scenario played. Lines
+// before the first scenario, which no player writes, make a part of their own.
+std::vector<std::vector<std::string>> ScenarioParts(const std::vector<std::string>& trace)
+{
+    std::vector<std::vector<std::string>> parts;
+    for (const std::string& line : trace) {
+        const bool starts = line.rfind(R"({"event":"scenario",)", 0) == 0;
+        if (starts || parts.empty()) {
+            parts.emplace_back();
+        }
+        parts.back().push_back(line);
+    }
+    return parts;
+}
+
+std::vector<std::string> Concatenated(const std::vector<std::vector<std::string>>& traces)
+{
+    std::vector<std::string> whole;
+    for (const auto& trace : traces) {
+        whole.insert(whole.end(), trace.begin(), trace.end());
+    }
+    return whole;
 }
 
 bool ParseArguments(int argc, char** argv, Options& options)
@@ -99,6 +140,8 @@ bool ParseArguments(int argc, char** argv, Options& options)
             options.player = argv[++i];
         } else if (argument == "--expected" && i + 1 < argc) {
             options.expected.emplace_back(argv[++i]);
+        } else if (argument == "--windows") {
+            options.windows = true;
         } else if (argument == "--write") {
             options.write = true;
         } else {
@@ -106,9 +149,9 @@ bool ParseArguments(int argc, char** argv, Options& options)
         }
     }
     const bool usable = !options.player.empty() && !options.expected.empty() && !options.scenarios.empty() &&
-                        (!options.write || options.expected.size() == 1);
+                        (!options.write || (options.expected.size() == 1 && !options.windows));
     if (!usable) {
-        std::cerr << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--write] SCENARIO...\n";
+        std::cerr << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--write] SCENARIO...\n";
     }
     return usable;
 }
@@ -133,20 +176,38 @@ int main(int argc, char** argv)
         std::cout << "wrote " << actual.size() << " lines to " << options.expected.front() << '\n';
         return file.good() ? 0 : 1;
     }
-    std::vector<std::string> expected;
+    std::vector<std::vector<std::string>> expected;
     for (const auto& path : options.expected) {
         std::ifstream file(path, std::ios::binary);
         if (!file.is_open()) {
             std::cerr << "trace-check: cannot read " << path << '\n';
             return 1;
         }
-        const std::vector<std::string> lines = NormalisedLines(file);
-        expected.insert(expected.end(), lines.begin(), lines.end());
+        expected.push_back(NormalisedLines(file, options.windows ? &WindowsTrace::AsOnWindows : nullptr));
     }
-    if (actual == expected) {
-        return 0;
+    std::vector<std::vector<std::string>> parts = ScenarioParts(actual);
+    if (options.windows) {
+        for (auto& part : parts) {
+            part = WindowsTrace::FailedAttachAsOnLinux(part);
+        }
+        actual = Concatenated(parts);
     }
-    std::cout << "The trace differs from the expected trace (- expected, + actual):\n";
-    PrintTraceDiff(std::cout, expected, actual);
-    return 1;
+    if (parts.size() != expected.size()) {
+        const std::vector<std::string> whole = Concatenated(expected);
+        if (actual == whole) {
+            return 0;
+        }
+        std::cout << "The trace differs from the expected traces, one after the other (- expected, + actual):\n";
+        PrintTraceDiff(std::cout, whole, actual);
+        return 1;
+    }
+    bool equal = true;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (parts[index] != expected[index]) {
+            std::cout << "The trace differs from " << options.expected[index] << " (- expected, + actual):\n";
+            PrintTraceDiff(std::cout, expected[index], parts[index]);
+            equal = false;
+        }
+    }
+    return equal ? 0 : 1;
 }

@@ -11,25 +11,7 @@ if [ ! -f "$program" ]; then
     exit 1
 fi
 
-# Debian's wine64 package alone puts its loader in /usr/lib/wine.
-wine="$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)"
-wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
-if [ ! -x "$wine" ]; then
-    echo "Wine is not installed: scripts/setup.sh wine64 (scripts/test.sh does it)." >&2
-    exit 1
-fi
-
-# A prefix of the build's own; no debug output, no Mono or Gecko installer
-# dialogs, no display to open windows on.
-export WINEPREFIX="$build/wine-prefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-
-# The first start creates the prefix; bounded, so it can never hang the run.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    timeout 300 "$wine" wineboot.exe --init
-fi
+source "$(dirname "$0")/WinePrefix.sh"
 
 output="$(mktemp)"
 trap 'rm -f "$output"' EXIT
