@@ -3,10 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh rcon g++-mingw-w64-x86-64-posix wine64 googletest clang-format
+scripts/setup.sh rcon g++-mingw-w64-x86-64-posix wine64 googletest clang-format clang libclang-rt-14-dev
 # The Windows DLLs and their test program, which ctest runs under Wine.
 cmake --preset windows
 cmake --build --preset windows -j"$(nproc)"
 cmake --preset ci
 cmake --build --preset ci -j"$(nproc)"
 ctest --preset ci -j"$(nproc)"
+# The fuzz targets under libFuzzer, ASan and UBSan, a fixed number of runs each.
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$(nproc)"
+ctest --preset fuzz -j"$(nproc)"
