@@ -62,7 +62,7 @@ int LiteralMatches(const json* list, const std::string& path)
 }
 
 // A few of the document's string entries, spread over all its lists, each also
-// a byte shorter, a byte longer and with its middle byte changed, plus the
+// a byte shorter, with its middle byte changed and two bytes longer, plus the
 // empty path: paths that match and paths that nearly do, across the lengths
 // where the list's hashing changes its steps.
 std::vector<std::string> PathsToCompare(const json& document)
