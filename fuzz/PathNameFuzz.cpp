@@ -1,5 +1,6 @@
 // Any path name the host may report: the narrow path the hooks build in one
-// pass equals the narrow form of the blueprint path built step by step.
+// pass, from a class or from an item of it, equals the narrow form of the
+// blueprint path built step by step.
 #include "GameWorld.h"
 #include "Standin.h"
 #include "host/HostFunctions.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -27,11 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     auto& world = Standin::GetWorld();
     world.Clear();
-    auto* uClass = reinterpret_cast<UClass*>(&world.AddClass("Fuzzed", pathName));
+    auto& gameClass = world.AddClass("Fuzzed", pathName);
+    auto* uClass = reinterpret_cast<UClass*>(&gameClass);
+    const std::string expected = Reference::ToNarrowText(Reference::GetClassBlueprintPath(uClass));
 
-    NarrowText fast;
-    BuildNarrowClassPath(uClass, fast);
-    if (fast.View() != Reference::ToNarrowText(Reference::GetClassBlueprintPath(uClass))) {
+    NarrowText fromClass;
+    BuildNarrowClassPath(uClass, fromClass);
+    if (fromClass.View() != expected) {
+        std::abort();
+    }
+    // The hooks start from an item: the same path through its class field.
+    const auto* item = reinterpret_cast<const UObject*>(&world.AddItem("Fuzzed item", &gameClass, nullptr));
+    NarrowText fromObject;
+    if (BuildNarrowObjectPath(item, fromObject) != uClass || fromObject.View() != expected ||
+        Reference::ToNarrowText(Reference::GetObjectBlueprintPath(item)) != expected) {
         std::abort();
     }
     return 0;

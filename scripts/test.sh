@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh rcon g++-mingw-w64-x86-64-posix wine64 googletest clang-format
+scripts/setup.sh rcon g++-mingw-w64-x86-64-posix wine64 googletest clang-format clang libclang-rt-14-dev
 # The Windows DLLs and their test program, which ctest runs under Wine.
 cmake --preset windows
 cmake --build --preset windows -j"$(nproc)"
@@ -19,3 +19,7 @@ ctest --preset asan-ubsan -j"$(nproc)"
 cmake --preset tsan
 cmake --build --preset tsan -j"$(nproc)"
 ctest --preset tsan -j"$(nproc)"
+# The fuzz targets under libFuzzer, ASan and UBSan, a fixed number of runs each.
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$(nproc)"
+ctest --preset fuzz -j"$(nproc)"
