@@ -88,7 +88,8 @@ void RconEndpoint::MakeRoomForAuthenticated()
     // Marked closed only: the caller may be in the middle of the client list.
     Client* idlest = nullptr;
     for (const auto& client : clients) {
-        if (!client->closed && client->authenticated && (idlest == nullptr || client->lastPacket < idlest->lastPacket)) {
+        if (!client->closed && client->authenticated &&
+            (idlest == nullptr || client->lastPacket < idlest->lastPacket)) {
             idlest = client.get();
         }
     }
