@@ -277,6 +277,12 @@ void RconEndpoint::Flush(Client& client)
 void RconEndpoint::Close(Client& client, const std::string& reason)
 {
     Tell(client, reason + WrongPasswordsNotTold(client));
+    // Closing with bytes unread resets the connection, which can lose the
+    // answers just sent (a refused guesser's last -1), so what the client sent
+    // beyond them is read and dropped first, within a bound.
+    char unread[kReceiveChunk];
+    for (int chunk = 0; chunk < 16 && recv(client.socket, unread, sizeof unread, MSG_DONTWAIT) > 0; ++chunk) {
+    }
     ::close(client.socket);
     client.closed = true;
 }

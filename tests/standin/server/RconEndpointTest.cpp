@@ -443,12 +443,13 @@ TEST_F(RconEndpointTest, WrongPasswordsAreAnsweredEverLaterThenTheConnectionIsCl
 
 TEST_F(RconEndpointTest, GuessesSentAllAtOnceWaitTheirTurnsAndRunOut)
 {
+    // More than the endpoint reads at once, as a guesser in a hurry sends.
     TestClient guesser(endpoint);
     std::string guesses;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         guesses += Standin::Rcon::Encode({i, kAuth, "guess " + std::to_string(i)});
     }
-    guesser.Deliver(guesses + Standin::Rcon::Encode({50, kAuth, kPassword}));
+    guesser.Deliver(guesses + Standin::Rcon::Encode({1000, kAuth, kPassword}));
     std::vector<Packet> answers;
     for (int wrong = 1; wrong <= limits.maxWrongPasswords; ++wrong) {
         Advance(limits.DelayForWrongPassword(wrong));
