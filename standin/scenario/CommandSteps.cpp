@@ -25,6 +25,7 @@ void RecordUnknownCommand(const char* channel, const std::string& text)
 
 const StepKind kConsole{
     .name = "console",
+    .members = {"player", "text"},
     .read =
         [](const StepSource& source, Step& step) {
             step.player = source.names.ReadName(source.fields, "player", {NameRole::Player}, "a player, or null");
@@ -59,6 +60,7 @@ const StepKind kConsole{
 
 const StepKind kRcon{
     .name = "rcon",
+    .members = {"id", "text", "connection"},
     .read =
         [](const StepSource& source, Step& step) {
             step.requestId = source.fields.Int32("id");

@@ -11,6 +11,7 @@ namespace {
 
 const StepKind kReplaceConfig{
     .name = "replaceConfig",
+    .members = {"config", "configText", "configFile"},
     .read =
         [](const StepSource& source, Step& step) {
             std::optional<ConfigText> config = ReadConfigText(source.fields, source.scenarioDirectory);

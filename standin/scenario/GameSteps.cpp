@@ -24,6 +24,7 @@ const char* FlagText(bool flag) { return flag ? "true" : "false"; }
 
 const StepKind kUse{
     .name = "use",
+    .members = {"item", "other", "value"},
     .read =
         [](const StepSource& source, Step& step) {
             step.item = ReadItem(source);
@@ -52,6 +53,7 @@ const StepKind kUse{
 
 const StepKind kConsumeAmmo{
     .name = "consumeAmmo",
+    .members = {"weapon", "amount"},
     .read =
         [](const StepSource& source, Step& step) {
             step.weapon = source.names.ReadName(source.fields, "weapon", {NameRole::Weapon}, "a weapon, or null");
@@ -80,6 +82,7 @@ const StepKind kConsumeAmmo{
 
 const StepKind kRemoveClipAmmo{
     .name = "removeClipAmmo",
+    .members = {"item", "flag"},
     .read =
         [](const StepSource& source, Step& step) {
             step.item = ReadItem(source);
@@ -121,6 +124,7 @@ std::optional<std::string> DurabilityNow(const ObjectName& name)
 
 const StepKind kAddDurability{
     .name = "addDurability",
+    .members = {"item", "amount", "flag"},
     .read =
         [](const StepSource& source, Step& step) {
             step.item = ReadItem(source);

@@ -1,9 +1,12 @@
 #include "ObjectFields.h"
 
+#include "ProbablyMeant.h"
 #include "ScenarioError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -38,15 +41,28 @@ std::string DescribeType(const nlohmann::json& value)
     }
 }
 
-ObjectFields::ObjectFields(const nlohmann::json& value, std::string fileName, std::string where)
-        : object(value), file(std::move(fileName)), place(std::move(where))
+ObjectFields::ObjectFields(const nlohmann::json& value, std::string fileName, std::string where,
+                           std::vector<std::string> known)
+        : object(value), file(std::move(fileName)), place(std::move(where)), members(std::move(known))
 {
     if (!object.is_object()) {
         throw ScenarioError(file + ": " + place + ": expected an object, got " + DescribeType(object));
     }
+    RejectUnknown();
 }
 
-bool ObjectFields::Has(const std::string& field) const { return object.contains(field); }
+void ObjectFields::CheckDeclared(const std::string& field) const
+{
+    if (std::find(members.begin(), members.end(), field) == members.end()) {
+        throw std::logic_error("the reader of " + place + " reads \"" + field + "\" but does not list it");
+    }
+}
+
+bool ObjectFields::Has(const std::string& field) const
+{
+    CheckDeclared(field);
+    return object.contains(field);
+}
 
 void ObjectFields::Fail(const std::string& field, const std::string& problem) const
 {
@@ -55,7 +71,7 @@ void ObjectFields::Fail(const std::string& field, const std::string& problem) co
 
 const nlohmann::json& ObjectFields::Required(const std::string& field)
 {
-    asked.insert(field);
+    CheckDeclared(field);
     auto found = object.find(field);
     if (found == object.end()) {
         Fail(field, "missing");
@@ -65,7 +81,7 @@ const nlohmann::json& ObjectFields::Required(const std::string& field)
 
 const nlohmann::json& ObjectFields::Raw(const std::string& field)
 {
-    asked.insert(field);
+    CheckDeclared(field);
     auto found = object.find(field);
     return found == object.end() ? NullValue() : *found;
 }
@@ -82,7 +98,6 @@ std::string ObjectFields::String(const std::string& field)
 std::optional<std::string> ObjectFields::OptionalString(const std::string& field)
 {
     if (!Has(field)) {
-        asked.insert(field);
         return std::nullopt;
     }
     return String(field);
@@ -91,7 +106,6 @@ std::optional<std::string> ObjectFields::OptionalString(const std::string& field
 std::optional<std::string> ObjectFields::StringOrNull(const std::string& field, bool fallbackToNull)
 {
     if (fallbackToNull && !Has(field)) {
-        asked.insert(field);
         return std::nullopt;
     }
     const nlohmann::json& value = Required(field);
@@ -124,7 +138,6 @@ std::int32_t ObjectFields::Int32(const std::string& field)
 std::int32_t ObjectFields::Int32Or(const std::string& field, std::int32_t fallback)
 {
     if (!Has(field)) {
-        asked.insert(field);
         return fallback;
     }
     return Int32(field);
@@ -156,8 +169,16 @@ float ObjectFields::Float(const std::string& field)
 void ObjectFields::RejectUnknown() const
 {
     for (const auto& member : object.items()) {
-        if (asked.count(member.key()) == 0) {
-            throw ScenarioError(file + ": " + place + ": field \"" + member.key() + "\": unknown field");
+        if (std::find(members.begin(), members.end(), member.key()) != members.end()) {
+            continue;
         }
+        if (const auto meant = ProbablyMeant(member.key(), members)) {
+            Fail(member.key(), "unknown field; did you mean \"" + *meant + "\"?");
+        }
+        std::string listed;
+        for (const std::string& known : members) {
+            listed += (listed.empty() ? "" : ", ") + known;
+        }
+        Fail(member.key(), "unknown field; the fields here are " + listed);
     }
 }

@@ -37,7 +37,8 @@ void CheckAttachOrder(const std::vector<Step>& steps, const std::string& file, c
             continue;
         }
         const ObjectFields fields(values[static_cast<std::size_t>(step.number - 1)], file,
-                                  "step " + std::to_string(step.number) + " (" + step.kind->name + ")");
+                                  "step " + std::to_string(step.number) + " (" + step.kind->name + ")",
+                                  StepMembers(*step.kind));
         if (step.kind == &kAttachStep) {
             if (attachedAt != 0) {
                 fields.Fail("do", "the plug-in is still attached from step " + std::to_string(attachedAt) +
@@ -61,14 +62,15 @@ Scenario LoadScenario(const std::filesystem::path& file)
     const std::string fileName = file.string();
     const std::filesystem::path directory = file.parent_path();
 
-    ObjectFields top(document, fileName, "top level");
+    ObjectFields top(document, fileName, "top level",
+                     {"description", "world", "config", "configText", "configFile", "steps"});
     Scenario scenario;
     scenario.file = file;
     scenario.description = top.OptionalString("description").value_or("");
 
     ScenarioNames names;
     if (top.Has("world")) {
-        ObjectFields world(top.Raw("world"), fileName, "world");
+        ObjectFields world(top.Raw("world"), fileName, "world", kWorldSections);
         scenario.world = ReadWorld(world, names);
     }
     scenario.config = ReadConfigText(top, directory);
@@ -82,6 +84,5 @@ Scenario LoadScenario(const std::filesystem::path& file)
         scenario.steps.push_back(ReadStep(steps[index], static_cast<int>(index + 1), fileName, directory, names));
     }
     CheckAttachOrder(scenario.steps, fileName, steps);
-    top.RejectUnknown();
     return scenario;
 }

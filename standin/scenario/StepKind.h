@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FrameworkDirectory;
 class ObjectFields;
@@ -47,6 +48,9 @@ struct StepSeen {
 struct StepKind {
     // The kind's name in a step's "do".
     const char* name = "";
+    // The members a step of this kind may have besides "do" and "note": the
+    // ones `read` reads, and no other.
+    std::vector<std::string> members = {};
     // Reads the kind's own members into `step`, checking each. Optional.
     void (*read)(const StepSource& source, Step& step) = nullptr;
     // Plays the step in the stand-in.

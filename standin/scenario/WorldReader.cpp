@@ -4,8 +4,10 @@
 
 namespace {
 
-// Calls `read` with the fields of each element of the array in `section`.
-void ForEachEntry(ObjectFields& world, const std::string& section, const std::function<void(ObjectFields&)>& read)
+// Calls `read` with the fields of each element of the array in `section`,
+// whose entries have `members`.
+void ForEachEntry(ObjectFields& world, const std::string& section, const std::vector<std::string>& members,
+                  const std::function<void(ObjectFields&)>& read)
 {
     const nlohmann::json& entries = world.Raw(section);
     if (entries.is_null()) {
@@ -15,9 +17,9 @@ void ForEachEntry(ObjectFields& world, const std::string& section, const std::fu
         world.Fail(section, "expected an array, got " + DescribeType(entries));
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        ObjectFields entry(entries[index], world.File(), "world." + section + "[" + std::to_string(index) + "]");
+        ObjectFields entry(entries[index], world.File(), "world." + section + "[" + std::to_string(index) + "]",
+                           members);
         read(entry);
-        entry.RejectUnknown();
     }
 }
 
@@ -35,7 +37,7 @@ std::vector<std::string> ReadNames(ObjectFields& world, const std::string& secti
     for (std::size_t index = 0; index < entries.size(); ++index) {
         // Wrapped as {"name": ...} so the name gets the same checks and messages.
         const nlohmann::json wrapped = {{"name", entries[index]}};
-        ObjectFields entry(wrapped, world.File(), "world." + section + "[" + std::to_string(index) + "]");
+        ObjectFields entry(wrapped, world.File(), "world." + section + "[" + std::to_string(index) + "]", {"name"});
         declared.push_back(names.Declare(entry, "name", role));
     }
     return declared;
@@ -45,12 +47,15 @@ const std::string kClassWithDefaultObject = "a class with a default object";
 
 } // namespace
 
+const std::vector<std::string> kWorldSections = {"classes", "weaponClasses", "inventories",
+                                                 "players", "items",         "weapons"};
+
 WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
 {
     WorldDescription description;
     // Sections are read in this order whatever their order in the file, so a
     // reference always points to a section read before it.
-    ForEachEntry(world, "classes", [&](ObjectFields& entry) {
+    ForEachEntry(world, "classes", {"name", "path"}, [&](ObjectFields& entry) {
         ClassEntry uClass;
         uClass.defaultObjectPath = entry.StringOrNull("path");
         uClass.name = names.Declare(entry, "name",
@@ -58,7 +63,7 @@ WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
                                                              : NameRole::ClassWithoutDefaultObject);
         description.classes.push_back(std::move(uClass));
     });
-    ForEachEntry(world, "weaponClasses", [&](ObjectFields& entry) {
+    ForEachEntry(world, "weaponClasses", {"name", "path", "ammo"}, [&](ObjectFields& entry) {
         WeaponClassEntry weaponClass;
         weaponClass.name = names.Declare(entry, "name", NameRole::WeaponClass);
         weaponClass.defaultObjectPath = entry.String("path");
@@ -68,7 +73,7 @@ WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
     });
     description.inventories = ReadNames(world, "inventories", NameRole::Inventory, names);
     description.players = ReadNames(world, "players", NameRole::Player, names);
-    ForEachEntry(world, "items", [&](ObjectFields& entry) {
+    ForEachEntry(world, "items", {"name", "class", "inventory", "weapon", "clip"}, [&](ObjectFields& entry) {
         ItemEntry item;
         item.name = names.Declare(entry, "name", NameRole::Item);
         item.itemClass = names.ReadName(entry, "class", {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
@@ -81,7 +86,7 @@ WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
         item.clipRounds = entry.Int32Or("clip", 0);
         description.items.push_back(std::move(item));
     });
-    ForEachEntry(world, "weapons", [&](ObjectFields& entry) {
+    ForEachEntry(world, "weapons", {"name", "class", "item", "ammo"}, [&](ObjectFields& entry) {
         WeaponEntry weapon;
         weapon.name = names.Declare(entry, "name", NameRole::Weapon);
         weapon.weaponClass = names.ReadName(entry, "class", {NameRole::ClassWithDefaultObject, NameRole::WeaponClass},
@@ -90,6 +95,5 @@ WorldDescription ReadWorld(ObjectFields& world, ScenarioNames& names)
         weapon.currentAmmo = entry.Int32Or("ammo", 0);
         description.weapons.push_back(std::move(weapon));
     });
-    world.RejectUnknown();
     return description;
 }

@@ -31,11 +31,15 @@ struct Options {
 int Usage(std::ostream& out, int status)
 {
     out << "usage: play-scenario [--trace] [--plugin PATH] SCENARIO.json...\n"
+           "       play-scenario --help | --version\n"
            "  Plays each scenario file in the stand-in server with the plug-in loaded\n"
            "  as the game server loads it, and tells what happened.\n"
            "  --trace        print one JSON object per event instead of the story\n"
            "  --plugin PATH  the plug-in library (default: the one beside this program)\n"
-           "  Exit status: 0 played, 1 cannot run (no plug-in library), 2 bad scenario file.\n";
+           "  --help, -h     print this and exit\n"
+           "  --version      print the version and exit\n"
+           "  Exit status: 0 played (or --help, --version), 1 cannot run (no plug-in library,\n"
+           "  or it failed while playing), 2 bad scenario file or command line.\n";
     return status;
 }
 
@@ -47,18 +51,27 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& options)
         if (argument == "--help" || argument == "-h") {
             return Usage(std::cout, kPlayed);
         }
+        if (argument == "--version") {
+            std::cout << "play-scenario (Quillmoor) " << QUILLMOOR_VERSION << '\n';
+            return kPlayed;
+        }
         if (argument == "--trace") {
             options.trace = true;
-        } else if (argument == "--plugin" && i + 1 < argc) {
+        } else if (argument == "--plugin") {
+            if (i + 1 == argc) {
+                std::cerr << "play-scenario: --plugin needs a value: the plug-in library's path\n";
+                return Usage(std::cerr, kBadScenario);
+            }
             options.plugin = argv[++i];
         } else if (argument.rfind("--", 0) == 0) {
-            std::cerr << "play-scenario: unknown option " << argument << '\n';
+            std::cerr << "play-scenario: unknown option " << argument << " (see play-scenario --help)\n";
             return Usage(std::cerr, kBadScenario);
         } else {
             options.scenarios.emplace_back(argument);
         }
     }
     if (options.scenarios.empty()) {
+        std::cerr << "play-scenario: no scenario file given\n";
         return Usage(std::cerr, kBadScenario);
     }
     if (options.plugin.empty()) {

@@ -24,19 +24,7 @@ namespace {
 
 constexpr std::size_t kReceiveChunk = 16 * 1024;
 
-// Compares every byte whatever the first difference, so the time an answer
-// takes does not tell a client how much of its guess was right.
-bool PasswordMatches(const std::string& expected, const std::string& offered)
-{
-    unsigned difference = expected.size() == offered.size() ? 0u : 1u;
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-        difference |=
-            static_cast<unsigned char>(offered[i]) ^ static_cast<unsigned char>(expected[i % expected.size()]);
-    }
-    return difference == 0;
-}
-
-// Exactly one answer to a command, whatever the command sent.
+// The answer to a command, whatever the command sent, before it is split to fit packets.
 Rcon::Packet AnswerTo(const Rcon::Packet& request, bool known, const std::vector<Rcon::Packet>& sent)
 {
     if (!known) {
@@ -62,8 +50,8 @@ std::string AddressOf(const sockaddr_in& address)
 
 } // namespace
 
-RconEndpoint::RconEndpoint(std::string rconPassword, Notice onNotice)
-        : password(std::move(rconPassword)), notice(std::move(onNotice))
+RconEndpoint::RconEndpoint(std::string rconPassword, Notice onNotice, RconLimits endpointLimits, Clock now)
+        : password(std::move(rconPassword)), notice(std::move(onNotice)), limits(endpointLimits), clock(std::move(now))
 {
     if (password.empty()) {
         throw std::invalid_argument("an RCON endpoint needs a password");
@@ -111,8 +99,15 @@ void RconEndpoint::AddPollEntries(std::vector<pollfd>& entries) const
     entries.push_back({listener, POLLIN, 0});
     for (const auto& client : clients) {
         // A client's next packets are read only once its answers are out, so
-        // one that never reads cannot make the server buffer without end.
-        entries.push_back({client->socket, static_cast<short>(client->outgoing.empty() ? POLLIN : POLLOUT), 0});
+        // one that never reads cannot make the server buffer without end; and
+        // not while an answer is held back, so a guess waits its turn.
+        short events = POLLIN;
+        if (!client->outgoing.empty()) {
+            events = POLLOUT;
+        } else if (client->heldUntil) {
+            events = 0;
+        }
+        entries.push_back({client->socket, events, 0});
     }
 }
 
@@ -129,23 +124,30 @@ void RconEndpoint::Service(std::span<const pollfd> entries)
             Close(client, "closed: socket no longer valid");
         } else if ((entry.revents & POLLOUT) != 0) {
             Flush(client);
+        } else if (client.heldUntil) {
+            // Only a hang-up or an error is reported for a client not read.
+            Close(client, "disconnected while its answer waited");
         } else if ((entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
             Receive(client);
         }
     }
+    CloseExpired();
+    // Closed clients leave before newcomers are counted, so their slots are free.
+    std::erase_if(clients, [](const auto& client) { return client->closed; });
     if (!entries.empty() && entries[0].fd == listener && (entries[0].revents & POLLIN) != 0) {
         AcceptWaiting();
     }
-    std::erase_if(clients, [](const auto& client) { return client->closed; });
 }
 
 void RconEndpoint::PollOnce(int timeoutMs)
 {
     std::vector<pollfd> entries;
     AddPollEntries(entries);
-    if (poll(entries.data(), entries.size(), timeoutMs) > 0) {
-        Service(entries);
+    const int due = PollTimeoutMs();
+    if (poll(entries.data(), entries.size(), due < 0 ? timeoutMs : std::min(timeoutMs, due)) < 0) {
+        return;
     }
+    Service(entries);
 }
 
 void RconEndpoint::AcceptWaiting()
@@ -160,13 +162,12 @@ void RconEndpoint::AcceptWaiting()
             // waiting, descriptors running out) is that client's loss alone.
             return;
         }
+        MakeRoomForUnauthenticated();
         auto client = std::make_unique<Client>();
         client->socket = socket;
         client->connection.name = AddressOf(address);
-        if (clients.size() >= kMaxClients) {
-            Close(*client, "refused: " + std::to_string(kMaxClients) + " connections already open");
-            continue;
-        }
+        client->arrived = clock();
+        client->lastPacket = client->arrived;
         Tell(*client, "connected");
         clients.push_back(std::move(client));
     }
@@ -187,8 +188,13 @@ void RconEndpoint::Receive(Client& client)
         return;
     }
     client.reader.Append(std::string_view(chunk, static_cast<std::size_t>(received)));
+    HandleBuffered(client);
+}
+
+void RconEndpoint::HandleBuffered(Client& client)
+{
     Rcon::Packet packet;
-    for (;;) {
+    while (!client.closed && !client.heldUntil) {
         const auto status = client.reader.Next(packet);
         if (status == Rcon::PacketReader::Status::NeedMore) {
             break;
@@ -197,20 +203,18 @@ void RconEndpoint::Receive(Client& client)
             Close(client, "closed: packet size " + std::to_string(client.reader.RejectedSize()) + " out of bounds");
             return;
         }
+        client.lastPacket = clock();
         Handle(client, packet);
-        if (client.closed) {
-            return;
-        }
     }
-    Flush(client);
+    if (!client.closed) {
+        Flush(client);
+    }
 }
 
 void RconEndpoint::Handle(Client& client, const Rcon::Packet& packet)
 {
     if (packet.type == Rcon::kAuth) {
-        client.authenticated = PasswordMatches(password, packet.body);
-        Tell(client, client.authenticated ? "authenticated" : "refused: wrong password");
-        Send(client, {client.authenticated ? packet.id : Rcon::kRefusedId, Rcon::kAuthResponse, {}});
+        Authenticate(client, packet);
     } else if (!client.authenticated) {
         Close(client, "closed: packet type " + std::to_string(packet.type) + " before authentication");
     } else if (packet.type == Rcon::kExecCommand) {
@@ -246,7 +250,9 @@ void RconEndpoint::RunCommand(Client& client, const Rcon::Packet& packet)
     if (!known) {
         Tell(client, "unknown command " + Quoted(FirstWord(packet.body)));
     }
-    Send(client, AnswerTo(packet, known, sent));
+    for (const Rcon::Packet& piece : Rcon::SplitLongBody(AnswerTo(packet, known, sent))) {
+        Send(client, piece);
+    }
 }
 
 void RconEndpoint::Send(Client& client, const Rcon::Packet& packet) { client.outgoing += Rcon::Encode(packet); }
@@ -270,7 +276,13 @@ void RconEndpoint::Flush(Client& client)
 
 void RconEndpoint::Close(Client& client, const std::string& reason)
 {
-    Tell(client, reason);
+    Tell(client, reason + WrongPasswordsNotTold(client));
+    // Closing with bytes unread resets the connection, which can lose the
+    // answers just sent (a refused guesser's last -1), so what the client sent
+    // beyond them is read and dropped first, within a bound.
+    char unread[kReceiveChunk];
+    for (int chunk = 0; chunk < 16 && recv(client.socket, unread, sizeof unread, MSG_DONTWAIT) > 0; ++chunk) {
+    }
     ::close(client.socket);
     client.closed = true;
 }

@@ -1,46 +1,53 @@
 #pragma once
 
 #include "RconConnection.h"
+#include "RconLimits.h"
 #include "RconPacket.h"
 
 #include <poll.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Standin {
 
-// The stand-in server's RCON endpoint: Source RCON on 127.0.0.1 only, for any
-// number of clients up to kMaxClients, served from the caller's poll loop.
+// The stand-in server's RCON endpoint: Source RCON on 127.0.0.1 only, served
+// from the caller's poll loop, within the bounds of RconLimits.
 //
 // A client first authenticates (SERVERDATA_AUTH), and gets the AUTH_RESPONSE
-// packet alone: its own id when the password matches, -1 when it does not.
+// packet alone: its own id when the password matches, -1 when it does not. The
+// answer to a wrong password waits, longer for each one, while the endpoint
+// serves everyone else; after the last one allowed the connection is closed.
 // Every command after that (SERVERDATA_EXECCOMMAND) goes to the framework's RCON
-// command registry and is answered with exactly one RESPONSE_VALUE packet with
-// the request's id: what the command sent through
-// "RCONClientConnection.SendMessage" (several sends joined into one body; none
-// gives an empty body), "Unknown command: NAME" for a command that no one
-// registered, and an empty body for a blank one. An empty RESPONSE_VALUE from
-// the client, which some clients send to find the end of a long answer, is
-// mirrored back.
+// command registry and is answered with RESPONSE_VALUE packets with the
+// request's id: what the command sent through "RCONClientConnection.SendMessage"
+// (several sends joined; none gives an empty body), "Unknown command: NAME" for
+// a command that no one registered, and an empty body for a blank one. An
+// answer longer than one packet's body is split over several packets, which the
+// client joins. An empty RESPONSE_VALUE from the client, which some clients send
+// to find the end of a long answer, is mirrored back after it.
 //
 // The endpoint closes a connection whose size field is out of bounds, which
-// sends anything but SERVERDATA_AUTH before it authenticated, or which sends an
-// unknown packet type. A client that goes away mid-packet is simply forgotten.
+// sends anything but SERVERDATA_AUTH before it authenticated, which sends an
+// unknown packet type, or whose time (RconLimits) is up. A client that goes
+// away mid-packet is simply forgotten.
 class RconEndpoint {
 public:
     // Hears one line for each thing that happens to a connection. The password,
     // and whatever a client offered as one, never appears in it.
     using Notice = std::function<void(const std::string&)>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    static constexpr std::size_t kMaxClients = 16;
-
-    // `password` must not be empty: without one there is no endpoint.
-    RconEndpoint(std::string password, Notice notice);
+    // `password` must not be empty: without one there is no endpoint. `clock`
+    // tells the time for the limits; tests give one they move themselves.
+    RconEndpoint(std::string password, Notice notice, RconLimits limits = {},
+                 Clock clock = &std::chrono::steady_clock::now);
     ~RconEndpoint();
     RconEndpoint(const RconEndpoint&) = delete;
     RconEndpoint& operator=(const RconEndpoint&) = delete;
@@ -54,34 +61,61 @@ public:
     // Adds the listening socket and each client to `entries`, each waiting for
     // what it can take next.
     void AddPollEntries(std::vector<pollfd>& entries) const;
-    // Handles what poll reported for exactly the entries AddPollEntries added.
+    // How long the caller's poll may wait before the endpoint has something
+    // due (an answer held back, a time limit), in poll's milliseconds; -1 when
+    // nothing is due.
+    int PollTimeoutMs() const;
+    // Handles what poll reported for exactly the entries AddPollEntries added,
+    // and whatever has fallen due, also when poll reported nothing.
     void Service(std::span<const pollfd> entries);
     // Waits up to `timeoutMs` for the endpoint's sockets alone, then handles them.
     void PollOnce(int timeoutMs);
 
-    std::size_t ClientCount() const { return clients.size(); }
+    // Open connections, authenticated or not.
+    std::size_t ClientCount() const;
 
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
     struct Client {
         int socket = -1;
         Rcon::PacketReader reader;
         std::string outgoing;
         bool authenticated = false;
         bool closed = false;
+        TimePoint arrived;
+        TimePoint lastPacket;
+        int wrongPasswords = 0;
+        // Whether a line has told the wrong passwords yet: only one does.
+        bool wrongPasswordsTold = false;
+        // The answer to a wrong password waits until then; nothing more is
+        // read from the client meanwhile.
+        std::optional<TimePoint> heldUntil;
         RconConnection connection; // `name` is the peer's address and port
     };
 
     void AcceptWaiting();
     void Receive(Client& client);
+    void HandleBuffered(Client& client);
     void Handle(Client& client, const Rcon::Packet& packet);
+    void Authenticate(Client& client, const Rcon::Packet& packet);
+    void AnswerHeldBack(Client& client);
+    void CloseExpired();
+    void MakeRoomForAuthenticated();
+    void MakeRoomForUnauthenticated();
+    TimePoint Deadline(const Client& client) const;
+    std::size_t Count(bool authenticated) const;
     void RunCommand(Client& client, const Rcon::Packet& packet);
     void Send(Client& client, const Rcon::Packet& packet);
     void Flush(Client& client);
     void Close(Client& client, const std::string& reason);
     void Tell(const Client& client, const std::string& what) const;
+    std::string WrongPasswordsNotTold(Client& client) const;
 
     std::string password;
     Notice notice;
+    RconLimits limits;
+    Clock clock;
     int listener = -1;
     std::uint16_t port = 0;
     std::vector<std::unique_ptr<Client>> clients;

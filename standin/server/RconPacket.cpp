@@ -1,5 +1,6 @@
 #include "RconPacket.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Standin::Rcon {
@@ -43,6 +44,27 @@ std::string Encode(const Packet& packet)
     return out;
 }
 
+std::vector<Packet> SplitLongBody(const Packet& packet)
+{
+    std::vector<Packet> pieces;
+    std::string_view rest = packet.body;
+    do {
+        std::size_t length = std::min(rest.size(), kLargestBody);
+        // Back off over continuation bytes (10xxxxxx) to the start of the
+        // character cut in two; text that is not UTF-8 is cut where it must be.
+        std::size_t end = length;
+        while (end < rest.size() && end > length - 3 && (static_cast<unsigned char>(rest[end]) & 0xC0u) == 0x80u) {
+            --end;
+        }
+        if (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0u) != 0x80u) {
+            length = end;
+        }
+        pieces.push_back({packet.id, packet.type, std::string(rest.substr(0, length))});
+        rest.remove_prefix(length);
+    } while (!rest.empty());
+    return pieces;
+}
+
 void PacketReader::Append(std::string_view bytes)
 {
     if (consumed == buffered.size()) {
@@ -62,7 +84,7 @@ PacketReader::Status PacketReader::Next(Packet& packet)
         return Status::NeedMore;
     }
     const std::int32_t size = ReadInt32(rest);
-    if (size < kSmallestSize || size > kLargestClientSize) {
+    if (size < kSmallestSize || size > kLargestSize) {
         rejectedSize = size;
         return Status::Malformed;
     }

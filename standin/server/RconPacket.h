@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The Source RCON protocol's packets, as bytes: a little-endian signed 32-bit
 // size, then the request id and the type (both the same kind of integer), then
@@ -21,10 +22,12 @@ inline constexpr std::int32_t kAuth = 3;
 // The id of an auth answer that refuses the password.
 inline constexpr std::int32_t kRefusedId = -1;
 
-// Bounds of a client packet's size field: id, type and the two NULs of an empty
-// body at least; the protocol's largest packet at most.
+// Bounds of a packet's size field: id, type and the two NULs of an empty body at
+// least; the protocol's largest packet at most, whichever side sends it.
 inline constexpr std::int32_t kSmallestSize = 10;
-inline constexpr std::int32_t kLargestClientSize = 4096;
+inline constexpr std::int32_t kLargestSize = 4096;
+// The longest body that fits one packet.
+inline constexpr std::size_t kLargestBody = kLargestSize - kSmallestSize;
 
 struct Packet {
     std::int32_t id = 0;
@@ -36,6 +39,11 @@ struct Packet {
 
 // The packet's bytes, size field first.
 std::string Encode(const Packet& packet);
+
+// `packet` as the server sends it: a body longer than kLargestBody over several
+// packets with the same id and type, which the client joins in order. A piece
+// ends before a UTF-8 character that would not fit, so each piece prints whole.
+std::vector<Packet> SplitLongBody(const Packet& packet);
 
 // Cuts one client's stream into packets, however the bytes arrive: whole,
 // several at once, or a byte at a time.

@@ -34,10 +34,14 @@ void ServerLoop::Run(int input, int stop)
     ConsoleInput console;
     for (;;) {
         std::vector<pollfd> entries = {{stop, POLLIN, 0}, {input, POLLIN, 0}};
+        int timeoutMs = -1;
         if (rcon != nullptr) {
             rcon->AddPollEntries(entries);
+            // The endpoint's time limits and held-back answers fall due with
+            // no socket to wake the loop.
+            timeoutMs = rcon->PollTimeoutMs();
         }
-        if (poll(entries.data(), entries.size(), -1) < 0) {
+        if (poll(entries.data(), entries.size(), timeoutMs) < 0) {
             if (errno == EINTR) {
                 continue;
             }

@@ -1,9 +1,19 @@
 #include "ServerOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <tuple>
 
 namespace Standin {
 namespace {
+
+constexpr const char* kPasswordOption = "--rcon-password";
+constexpr const char* kAuthTimeoutOption = "--rcon-auth-timeout";
+constexpr const char* kIdleTimeoutOption = "--rcon-idle-timeout";
+// A week: beyond it a limit is no limit, and the milliseconds stay far from
+// overflowing.
+constexpr double kLongestTimeoutSeconds = 7 * 24 * 3600;
 
 std::optional<std::uint16_t> PortOf(const std::string& text)
 {
@@ -15,36 +25,101 @@ std::optional<std::uint16_t> PortOf(const std::string& text)
     return static_cast<std::uint16_t>(value);
 }
 
+// Seconds, with a fraction if wanted; at least a millisecond.
+std::optional<std::chrono::milliseconds> TimeoutOf(const std::string& text)
+{
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        seconds < 0.001 || seconds > kLongestTimeoutSeconds) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(std::llround(seconds * 1000));
+}
+
+bool IsOption(const std::string& argument)
+{
+    return argument == "--dir" || argument == kPasswordOption || argument == "--rcon-port" ||
+           argument == kAuthTimeoutOption || argument == kIdleTimeoutOption;
+}
+
+// Arguments as an error may show them: whatever followed --rcon-password, or
+// was glued to it, may be the password, so it is never shown, wherever else
+// it turns up on the line.
+class ArgumentsShown {
+public:
+    explicit ArgumentsShown(const std::vector<std::string>& arguments)
+    {
+        for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+            if (arguments[i] == kPasswordOption) {
+                secrets.push_back(arguments[i + 1]);
+            }
+        }
+    }
+
+    std::string operator()(const std::string& argument) const
+    {
+        if (argument.rfind(std::string(kPasswordOption) + "=", 0) == 0) {
+            return std::string(kPasswordOption) + "=(not shown)";
+        }
+        if (std::find(secrets.begin(), secrets.end(), argument) != secrets.end()) {
+            return std::string("(the value after ") + kPasswordOption + ", not shown)";
+        }
+        return argument;
+    }
+
+private:
+    std::vector<std::string> secrets;
+};
+
 } // namespace
 
 std::string ServerUsage()
 {
     return "usage: standin-server --dir DIRECTORY [--rcon-port PORT] [--rcon-password PASSWORD]\n"
+           "                      [--rcon-auth-timeout SECONDS] [--rcon-idle-timeout SECONDS]\n"
+           "       standin-server --help | --version\n"
            "  Loads DIRECTORY/ArkApi/Plugins/Quillmoor/ the way the game server does, then reads\n"
            "  console commands from standard input, one a line, as the player \"Player\" types them,\n"
            "  until the input ends or the server is interrupted.\n"
            "  RCON listens on 127.0.0.1 only, and only with a password: --rcon-password or the\n"
            "  environment variable QUILLMOOR_RCON_PASSWORD (which keeps it out of the process list).\n"
-           "  The port is --rcon-port or QUILLMOOR_RCON_PORT, 27020 by default; 0 takes any free one.\n";
+           "  The port is --rcon-port or QUILLMOOR_RCON_PORT, 27020 by default; 0 takes any free one.\n"
+           "  A connection must authenticate within --rcon-auth-timeout (5 s by default); an\n"
+           "  authenticated client that sends nothing for --rcon-idle-timeout (600 s) is closed.\n"
+           "  Exit status: 0 stopped (end of input, SIGINT or SIGTERM), 1 the plug-in could not\n"
+           "  be attached or the server failed (RCON port taken, ...), 2 bad command line.\n";
 }
 
 std::variant<ServerOptions, std::string> ParseServerOptions(const std::vector<std::string>& arguments,
                                                             const EnvironmentLookup& environment)
 {
+    const ArgumentsShown shown(arguments);
     ServerOptions options;
     std::optional<std::string> password;
     std::optional<std::string> port;
+    std::optional<std::string> authTimeout;
+    std::optional<std::string> idleTimeout;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--dir" && hasValue) {
-            options.directory = arguments[++i];
-        } else if (argument == "--rcon-password" && hasValue) {
-            password = arguments[++i];
-        } else if (argument == "--rcon-port" && hasValue) {
-            port = arguments[++i];
+        if (!IsOption(argument)) {
+            return "unexpected argument: " + shown(argument);
+        }
+        // An option where the value should be means the value was left out.
+        if (i + 1 == arguments.size() || IsOption(arguments[i + 1])) {
+            return argument + " needs a value";
+        }
+        const std::string& value = arguments[++i];
+        if (argument == "--dir") {
+            options.directory = value;
+        } else if (argument == kPasswordOption) {
+            password = value;
+        } else if (argument == "--rcon-port") {
+            port = value;
+        } else if (argument == kAuthTimeoutOption) {
+            authTimeout = value;
         } else {
-            return "unexpected argument: " + argument;
+            idleTimeout = value;
         }
     }
     if (options.directory.empty()) {
@@ -55,12 +130,27 @@ std::variant<ServerOptions, std::string> ParseServerOptions(const std::vector<st
         return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
     };
     options.rconPassword = password.value_or(fromEnvironment(kRconPasswordVariable).value_or(""));
-    if (const auto portText = port ? port : fromEnvironment(kRconPortVariable)) {
+    const std::optional<std::string> portInEnvironment = port ? std::nullopt : fromEnvironment(kRconPortVariable);
+    if (const auto& portText = port ? port : portInEnvironment) {
         const auto parsed = PortOf(*portText);
         if (!parsed) {
-            return "not a port number: " + *portText;
+            const std::string source = port ? std::string("--rcon-port") : std::string(kRconPortVariable);
+            return source + ": not a port number: " + shown(*portText) + " (give 0 to 65535)";
         }
         options.rconPort = *parsed;
+    }
+    for (const auto& [option, text, limit] :
+         {std::tuple{kAuthTimeoutOption, &authTimeout, &options.rconLimits.authTimeout},
+          std::tuple{kIdleTimeoutOption, &idleTimeout, &options.rconLimits.idleTimeout}}) {
+        if (!*text) {
+            continue;
+        }
+        const auto parsed = TimeoutOf(**text);
+        if (!parsed) {
+            return std::string(option) + ": not a number of seconds: " + shown(**text) +
+                   " (give 0.001 to 604800, a fraction allowed)";
+        }
+        *limit = *parsed;
     }
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RconLimits.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,16 +20,24 @@ struct ServerOptions {
     std::string rconPassword;
     // 0: any free port, which the server prints once it listens.
     std::uint16_t rconPort = 27020;
+    // The time limits come from --rcon-auth-timeout and --rcon-idle-timeout.
+    RconLimits rconLimits;
 };
 
 inline constexpr const char* kRconPasswordVariable = "QUILLMOOR_RCON_PASSWORD";
 inline constexpr const char* kRconPortVariable = "QUILLMOOR_RCON_PORT";
 
+// The exit statuses of standin-server.
+inline constexpr int kServerStopped = 0;
+inline constexpr int kServerFailed = 1;
+inline constexpr int kServerUsageError = 2;
+
 // The usage text, for --help and for a command line that makes no sense.
 std::string ServerUsage();
 
 // The options, or the reason they cannot be had. `environment` looks a variable
-// up (std::getenv in the server), null when it is not set.
+// up (std::getenv in the server), null when it is not set. The reason never
+// repeats what followed --rcon-password, wherever that went.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 std::variant<ServerOptions, std::string> ParseServerOptions(const std::vector<std::string>& arguments,
                                                             const EnvironmentLookup& environment);

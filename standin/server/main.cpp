@@ -18,12 +18,26 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
 void Print(const std::string& line) { std::cout << line << '\n' << std::flush; }
+
+// Failures go to standard error, so a script reading the server's lines can
+// still tell them apart.
+void PrintFailure(const std::string& line) { std::cerr << "standin-server: " << line << '\n' << std::flush; }
+
+bool Asks(const std::vector<std::string>& arguments, std::initializer_list<const char*> options)
+{
+    return std::any_of(options.begin(), options.end(), [&arguments](const char* option) {
+        return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+    });
+}
 
 // The endpoint, when a password was given; null otherwise. Throws when the
 // port cannot be had.
@@ -33,8 +47,13 @@ std::unique_ptr<Standin::RconEndpoint> OpenRcon(const Standin::ServerOptions& op
         Print(std::string("RCON closed: no password (--rcon-password or ") + Standin::kRconPasswordVariable + ")");
         return nullptr;
     }
-    auto endpoint = std::make_unique<Standin::RconEndpoint>(options.rconPassword, &Print);
-    endpoint->Open(options.rconPort);
+    auto endpoint = std::make_unique<Standin::RconEndpoint>(options.rconPassword, &Print, options.rconLimits);
+    try {
+        endpoint->Open(options.rconPort);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(std::string(error.what()) + "; choose another port with --rcon-port or " +
+                                 Standin::kRconPortVariable + " (0 takes any free one)");
+    }
     Print("RCON listening on 127.0.0.1:" + std::to_string(endpoint->Port()));
     return endpoint;
 }
@@ -44,14 +63,18 @@ std::unique_ptr<Standin::RconEndpoint> OpenRcon(const Standin::ServerOptions& op
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+    if (Asks(arguments, {"--help", "-h"})) {
         std::cout << Standin::ServerUsage();
-        return 0;
+        return Standin::kServerStopped;
+    }
+    if (Asks(arguments, {"--version"})) {
+        std::cout << "standin-server (Quillmoor) " << QUILLMOOR_VERSION << '\n';
+        return Standin::kServerStopped;
     }
     const auto parsed = Standin::ParseServerOptions(arguments, [](const char* name) { return std::getenv(name); });
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "standin-server: " << *error << '\n' << Standin::ServerUsage();
-        return 2;
+        return Standin::kServerUsageError;
     }
     const auto& options = std::get<Standin::ServerOptions>(parsed);
 
@@ -62,27 +85,29 @@ int main(int argc, char** argv)
             Print(*line);
         }
     });
+    const std::string library = (Standin::HostedPluginFolder(options.directory) /
+                                 Standin::PluginLoader::LibraryFileName(Standin::kHostedPluginName))
+                                    .string();
     Standin::PluginLoader loader;
     try {
-        loader.Attach((Standin::HostedPluginFolder(options.directory) /
-                       Standin::PluginLoader::LibraryFileName(Standin::kHostedPluginName))
-                          .string());
+        loader.Attach(library);
         Print("Quillmoor attached");
     } catch (const std::exception& error) {
-        Print(std::string("Quillmoor failed to attach: ") + error.what());
+        PrintFailure("Quillmoor failed to attach from " + library + ": " + error.what() +
+                     " (copy the built plug-in library there, or give --dir the framework's directory)");
         loader.Detach();
         Print("Quillmoor detached");
-        return 1;
+        return Standin::kServerFailed;
     }
-    int status = 0;
+    int status = Standin::kServerStopped;
     try {
         const auto rcon = OpenRcon(options);
         auto& player = Standin::GetWorld().AddPlayer("Player");
         Standin::ServerLoop(reinterpret_cast<APlayerController*>(&player), rcon.get(), &Print)
             .Run(STDIN_FILENO, stopSignals.Descriptor());
     } catch (const std::exception& error) {
-        Print(std::string("Server failed: ") + error.what());
-        status = 1;
+        PrintFailure(std::string("server failed: ") + error.what());
+        status = Standin::kServerFailed;
     }
     loader.Detach();
     Print("Quillmoor detached");

@@ -77,14 +77,16 @@ const BadFile kBadFiles[] = {
     {"StepsMissing", "{}", "top level: field \"steps\": missing; expected an array of steps"},
     {"StepsNotAnArray", R"({"steps": {"do": "attach"}})",
      "top level: field \"steps\": expected an array of steps, got an object"},
-    {"UnknownTopLevelField", R"({"steps": [], "setps": []})", "top level: field \"setps\": unknown field"},
+    {"UnknownTopLevelField", R"({"steps": [], "notes": []})",
+     "top level: field \"notes\": unknown field; the fields here are description, world, config, configText, "
+     "configFile, steps"},
     {"StepNotAnObject", R"({"steps": [5]})", "step 1: expected an object, got an integer"},
     {"StepWithoutKind", R"({"steps": [{"item": "tonic"}]})", "step 1: field \"do\": missing"},
     {"UnknownStepKind", R"({"steps": [{"do": "attach"}, {"do": "jump"}]})",
      "step 2: field \"do\": unknown step kind \"jump\"; the kinds are attach, detach, use, consumeAmmo, "
      "removeClipAmmo, addDurability, console, rcon, replaceConfig, deleteConfig"},
     {"UnknownStepField", R"({"steps": [{"do": "attach", "wait": 1}]})",
-     "step 1 (attach): field \"wait\": unknown field"},
+     "step 1 (attach): field \"wait\": unknown field; the fields here are do, note"},
     {"UnknownItemName", WithWorld(R"([{"do": "attach"}, {"do": "use", "item": "tonik"}])"),
      "step 2 (use): field \"item\": no object named \"tonik\"; expected an item, or null"},
     {"NameOfAnotherKind", WithWorld(R"([{"do": "use", "item": "backpack"}])"),
@@ -127,7 +129,9 @@ const BadFile kBadFiles[] = {
     {"WorldNotAnObject", R"({"world": [], "steps": []})", "world: expected an object, got an array"},
     {"WorldSectionNotAnArray", R"({"world": {"items": {}}, "steps": []})",
      "world: field \"items\": expected an array, got an object"},
-    {"UnknownWorldSection", R"({"world": {"monsters": []}, "steps": []})", "world: field \"monsters\": unknown field"},
+    {"UnknownWorldSection", R"({"world": {"monsters": []}, "steps": []})",
+     "world: field \"monsters\": unknown field; the fields here are classes, weaponClasses, inventories, players, "
+     "items, weapons"},
     {"UnknownItemClass", WithItems(R"([{"name": "x", "class": "Tonik"}])"),
      "world.items[0]: field \"class\": no object named \"Tonik\"; expected a class with a default object, or null"},
     {"ItemClassWithoutDefaultObject", WithItems(R"([{"name": "x", "class": "Ghost"}])"),
@@ -142,8 +146,8 @@ const BadFile kBadFiles[] = {
      "world.items[0]: field \"name\": the name \"backpack\" is already taken by an inventory"},
     {"NameKeptForDefaultObjects", WithItems(R"([{"name": "Tonic.default", "class": null}])"),
      "world.items[0]: field \"name\": names ending in \".default\" belong to default objects"},
-    {"UnknownItemField", WithItems(R"([{"name": "x", "class": null, "clips": 3}])"),
-     "world.items[0]: field \"clips\": unknown field"},
+    {"UnknownItemField", WithItems(R"([{"name": "x", "class": null, "rounds": 3}])"),
+     "world.items[0]: field \"rounds\": unknown field; the fields here are name, class, inventory, weapon, clip"},
     {"InventoryNameNotAString", R"({"world": {"inventories": [7]}, "steps": []})",
      "world.inventories[0]: field \"name\": expected a string, got an integer"},
     {"AmmoClassThatIsAWeaponClass",
@@ -153,6 +157,38 @@ const BadFile kBadFiles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadScenarioFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A misspelt member is reported before whatever it leaves missing or makes
+// wrong, with the member it was probably meant to be.
+const BadFile kMisspeltFiles[] = {
+    {"TwoLettersSwapped", WithWorld(R"([{"do": "use", "itme": "tonic"}])"),
+     "step 1 (use): field \"itme\": unknown field; did you mean \"item\"?"},
+    {"WorldMisspeltBeforeItsNamesAreUsed", R"({"wrold": {"items": []}, "steps": [{"do": "use", "item": "tonic"}]})",
+     "top level: field \"wrold\": unknown field; did you mean \"world\"?"},
+    {"LetterCase", WithWorld(R"([{"do": "use", "Item": "tonic"}])"),
+     "step 1 (use): field \"Item\": unknown field; did you mean \"item\"?"},
+    {"LetterLeftOut", WithWorld(R"([{"do": "consumeAmmo", "weapon": "rifle", "amout": 1}])"),
+     "step 1 (consumeAmmo): field \"amout\": unknown field; did you mean \"amount\"?"},
+    {"BeforeAWrongValueElsewhere", WithWorld(R"([{"do": "consumeAmmo", "weapon": "tonic", "amout": 1}])"),
+     "step 1 (consumeAmmo): field \"amout\": unknown field; did you mean \"amount\"?"},
+    {"TwoSlipsInALongName", R"({"world": {"wepaonClases": []}, "steps": []})",
+     "world: field \"wepaonClases\": unknown field; did you mean \"weaponClasses\"?"},
+    {"InAWorldEntry", WithItems(R"([{"name": "x", "clas": null}])"),
+     "world.items[0]: field \"clas\": unknown field; did you mean \"class\"?"},
+    {"TheKindsOwnMember", R"({"steps": [{"od": "attach"}]})",
+     "step 1: field \"od\": unknown field; did you mean \"do\"?"},
+    {"StepKind", R"({"steps": [{"do": "consumeAmo", "weapon": null, "amount": 1}]})",
+     "step 1: field \"do\": unknown step kind \"consumeAmo\"; did you mean \"consumeAmmo\"?"},
+    {"StepKindLetterCase", R"({"steps": [{"do": "Attach"}]})",
+     "step 1: field \"do\": unknown step kind \"Attach\"; did you mean \"attach\"?"},
+    {"TooFarFromAnyMember", WithWorld(R"([{"do": "use", "item": "tonic", "colour": 1}])"),
+     "step 1 (use): field \"colour\": unknown field; the fields here are do, note, item, other, value"},
+    {"MemberOfAnotherKind", WithWorld(R"([{"do": "attach", "item": "tonic"}])"),
+     "step 1 (attach): field \"item\": unknown field; the fields here are do, note"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Misspelt, BadScenarioFile, ::testing::ValuesIn(kMisspeltFiles),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(BadScenarioFileText, NotJsonNamesTheFileAndTheParserPosition)

@@ -79,8 +79,25 @@ TEST_F(PlayScenarioProgram, MissingPluginLibraryExitsWith1)
 
 TEST_F(PlayScenarioProgram, UsageErrorsExitWith2)
 {
-    EXPECT_EQ(Play({}).status, 2);
-    EXPECT_EQ(Play({"--frobnicate", Write("good.scenario.json", kGoodScenario)}).status, 2);
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {}, {"--frobnicate", Write("good.scenario.json", kGoodScenario)}, {"--plugin"}}) {
+        const ProgramRun run = Play(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.size();
+        EXPECT_EQ(run.err.rfind("play-scenario: ", 0), 0u) << "the reason comes before the usage: " << run.err;
+    }
+}
+
+TEST_F(PlayScenarioProgram, AnswersHelpAndVersionOnStandardOutput)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const ProgramRun help = Play({option});
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_EQ(help.out.rfind("usage: play-scenario", 0), 0u) << option;
+        EXPECT_NE(help.out.find("Exit status: 0 played"), std::string::npos) << option;
+    }
+    const ProgramRun version = Play({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("play-scenario (Quillmoor) ") + QUILLMOOR_VERSION + "\n");
 }
 
 TEST_F(PlayScenarioProgram, ExampleStoryShowsEachBehaviour)

@@ -1,6 +1,8 @@
 // The stand-in server's RCON endpoint over real loopback sockets, with the real
 // plug-in attached behind it. The test's own thread plays both sides: each turn
-// lets the endpoint handle what is waiting, then reads what it sent.
+// lets the endpoint handle what is waiting, then reads what it sent. The
+// endpoint's clock is the test's, moved by hand, so time limits are reached
+// without waiting for them.
 #include "support/AttachedPlugin.h"
 #include "support/Events.h"
 
@@ -20,7 +22,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -50,10 +55,14 @@ std::string SizeField(std::int32_t size)
             static_cast<char>((bits >> 16) & 0xFF), static_cast<char>((bits >> 24) & 0xFF)};
 }
 
+// Whether the endpoint takes a new connection in at once, or only at its next
+// turn, together with whatever else happens meanwhile.
+enum class Accepted { AtOnce, AtNextTurn };
+
 // One RCON client on 127.0.0.1, reading what the endpoint sends it.
 class TestClient {
 public:
-    explicit TestClient(Standin::RconEndpoint& server) : endpoint(server)
+    explicit TestClient(Standin::RconEndpoint& server, Accepted accepted = Accepted::AtOnce) : endpoint(server)
     {
         socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -64,7 +73,9 @@ public:
             throw std::runtime_error("cannot connect to the endpoint");
         }
         // The connection is already waiting to be accepted: one turn takes it.
-        endpoint.PollOnce(kTurnMs);
+        if (accepted == Accepted::AtOnce) {
+            endpoint.PollOnce(kTurnMs);
+        }
     }
     ~TestClient() { Disconnect(); }
     TestClient(const TestClient&) = delete;
@@ -75,6 +86,13 @@ public:
         ASSERT_EQ(send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     }
     void Send(const Packet& packet) { SendBytes(Standin::Rcon::Encode(packet)); }
+    // Sends `bytes` and gives the endpoint its turn to take them in, so that
+    // the test's clock moves only after the endpoint has seen them.
+    void Deliver(const std::string& bytes)
+    {
+        SendBytes(bytes);
+        endpoint.PollOnce(kTurnMs);
+    }
 
     // The next packet the endpoint sends; nullopt once the connection is closed.
     std::optional<Packet> Receive()
@@ -112,8 +130,8 @@ public:
         return false;
     }
 
-    // Whether nothing besides what was read is on its way, once the endpoint
-    // has had its turn.
+    // Whether the connection is open and nothing besides what was read is on
+    // its way, once the endpoint has had its turn.
     bool NothingMoreSent()
     {
         endpoint.PollOnce(0);
@@ -150,6 +168,16 @@ private:
     Standin::Rcon::PacketReader replies;
 };
 
+// Pools small enough to fill in a test; the times are the defaults, reached
+// by moving the test's clock.
+Standin::RconLimits TestLimits()
+{
+    Standin::RconLimits limits;
+    limits.maxClients = 3;
+    limits.maxUnauthenticated = 2;
+    return limits;
+}
+
 class RconEndpointTest : public AttachedPluginTest {
 protected:
     RconEndpointTest()
@@ -157,6 +185,16 @@ protected:
         folder.WriteConfig(R"({"Debug": false})");
         Attach();
         endpoint.Open(0);
+    }
+
+    void Advance(std::chrono::milliseconds time) { now += time; }
+
+    std::vector<std::string> NoticesWith(const std::string& text) const
+    {
+        std::vector<std::string> found;
+        std::copy_if(notices.begin(), notices.end(), std::back_inserter(found),
+                     [&text](const std::string& notice) { return notice.find(text) != std::string::npos; });
+        return found;
     }
 
     // Registers an RCON command that sends `texts` through the host's
@@ -178,8 +216,11 @@ protected:
             });
     }
 
+    const Standin::RconLimits limits = TestLimits();
+    std::chrono::steady_clock::time_point now{};
     std::vector<std::string> notices;
-    Standin::RconEndpoint endpoint{kPassword, [this](const std::string& line) { notices.push_back(line); }};
+    Standin::RconEndpoint endpoint{kPassword, [this](const std::string& line) { notices.push_back(line); }, limits,
+                                   [this] { return now; }};
 };
 
 TEST_F(RconEndpointTest, AuthIsAnsweredAloneAndAReloadWithItsOwnId)
@@ -201,7 +242,9 @@ TEST_F(RconEndpointTest, AWrongPasswordIsRefusedWithIdMinusOneAndNeverShown)
     for (const std::string guess :
          {"", "correct horse battery ", "correct horse", "Correct horse battery", "correct horse batterx"}) {
         TestClient client(endpoint);
-        EXPECT_EQ(client.Ask({12, kAuth, guess}), (Packet{-1, kAuthResponse, ""})) << guess;
+        client.Deliver(Standin::Rcon::Encode({12, kAuth, guess}));
+        Advance(limits.DelayForWrongPassword(1));
+        EXPECT_EQ(client.Receive(), (Packet{-1, kAuthResponse, ""})) << guess;
         client.Send({13, kExecCommand, "Quillmoor.Reload"});
         EXPECT_TRUE(client.ClosedByEndpoint()) << "commands need a password first: " << guess;
         for (const std::string& notice : notices) {
@@ -300,17 +343,161 @@ TEST_F(RconEndpointTest, EveryCommandGetsExactlyOneAnswer)
     EXPECT_THAT(notices, Contains(HasSubstr("command failed: command broke")));
 }
 
-TEST_F(RconEndpointTest, ConnectionsBeyondTheLimitAreRefused)
+TEST_F(RconEndpointTest, IdleConnectionsAtTheLimitCannotKeepTheOperatorOut)
 {
-    std::vector<std::unique_ptr<TestClient>> clients;
-    for (std::size_t i = 0; i < Standin::RconEndpoint::kMaxClients; ++i) {
-        clients.push_back(std::make_unique<TestClient>(endpoint));
+    // Every slot taken: clients that authenticated and went quiet, and
+    // strangers that never authenticate, each a moment younger than the last.
+    std::vector<std::unique_ptr<TestClient>> forgotten;
+    for (std::size_t i = 0; i < limits.maxClients; ++i) {
+        forgotten.push_back(std::make_unique<TestClient>(endpoint));
+        forgotten.back()->Authenticate();
+        Advance(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(endpoint.ClientCount(), Standin::RconEndpoint::kMaxClients);
-    TestClient oneTooMany(endpoint);
-    EXPECT_TRUE(oneTooMany.ClosedByEndpoint());
-    EXPECT_EQ(endpoint.ClientCount(), Standin::RconEndpoint::kMaxClients);
-    clients.front()->Authenticate();
+    std::vector<std::unique_ptr<TestClient>> strangers;
+    for (std::size_t i = 0; i < limits.maxUnauthenticated; ++i) {
+        strangers.push_back(std::make_unique<TestClient>(endpoint));
+        Advance(std::chrono::milliseconds(1));
+    }
+
+    TestClient operatorClient(endpoint);
+    EXPECT_TRUE(strangers.front()->ClosedByEndpoint()) << "the oldest stranger makes room";
+    EXPECT_TRUE(strangers.back()->NothingMoreSent());
+    operatorClient.Authenticate();
+    EXPECT_TRUE(forgotten.front()->ClosedByEndpoint()) << "the client idle longest makes room";
+    EXPECT_TRUE(forgotten.back()->NothingMoreSent());
+    EXPECT_EQ(operatorClient.Ask({8, kExecCommand, "Quillmoor.Reload"}),
+              (Packet{8, kResponseValue, "Reloaded Config!"}));
+    EXPECT_EQ(endpoint.ClientCount(), limits.maxClients + limits.maxUnauthenticated - 1);
+}
+
+TEST_F(RconEndpointTest, ASlotIsFreeAsSoonAsItsClientHasLeft)
+{
+    // The client leaves and a newcomer arrives before the endpoint's next
+    // turn, which sees both at once.
+    for (const bool leaverAuthenticated : {true, false}) {
+        const std::size_t pool = leaverAuthenticated ? limits.maxClients : limits.maxUnauthenticated;
+        std::vector<std::unique_ptr<TestClient>> clients;
+        for (std::size_t i = 0; i < pool; ++i) {
+            clients.push_back(std::make_unique<TestClient>(endpoint));
+            if (leaverAuthenticated) {
+                clients.back()->Authenticate();
+            }
+        }
+        clients.front()->Disconnect();
+        TestClient newcomer(endpoint, Accepted::AtNextTurn);
+        endpoint.PollOnce(kTurnMs);
+        for (std::size_t i = 1; i < pool; ++i) {
+            EXPECT_TRUE(clients[i]->NothingMoreSent()) << "no one else had to make room";
+        }
+        EXPECT_THAT(notices, Not(Contains(HasSubstr("making room")))) << leaverAuthenticated;
+        newcomer.Authenticate();
+        EXPECT_EQ(newcomer.Ask({2, kExecCommand, "Quillmoor.Reload"}), (Packet{2, kResponseValue, "Reloaded Config!"}));
+        EXPECT_EQ(endpoint.ClientCount(), pool) << leaverAuthenticated;
+    }
+}
+
+TEST_F(RconEndpointTest, TimeLimitsCloseSilentStrangersAndIdleClients)
+{
+    TestClient stranger(endpoint);
+    TestClient idle(endpoint);
+    idle.Authenticate();
+    TestClient busy(endpoint);
+    busy.Authenticate();
+
+    Advance(limits.authTimeout - std::chrono::milliseconds(1));
+    EXPECT_TRUE(stranger.NothingMoreSent()) << "just within its time";
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(stranger.ClosedByEndpoint());
+    EXPECT_THAT(notices, Contains(HasSubstr("closed: not authenticated within 5 s")));
+
+    Advance(limits.idleTimeout - limits.authTimeout - std::chrono::milliseconds(1));
+    EXPECT_EQ(busy.Ask({3, kExecCommand, "Quillmoor.Reload"}), (Packet{3, kResponseValue, "Reloaded Config!"}));
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(idle.ClosedByEndpoint());
+    EXPECT_THAT(notices, Contains(HasSubstr("closed: idle for 600 s")));
+    EXPECT_TRUE(busy.NothingMoreSent()) << "a packet starts its idle time again";
+    EXPECT_EQ(endpoint.PollTimeoutMs(), (limits.idleTimeout - std::chrono::milliseconds(1)).count())
+        << "the loop wakes when busy's time is up";
+}
+
+TEST_F(RconEndpointTest, WrongPasswordsAreAnsweredEverLaterThenTheConnectionIsClosedWithOneLine)
+{
+    TestClient bystander(endpoint);
+    bystander.Authenticate();
+    TestClient guesser(endpoint);
+    for (int wrong = 1; wrong <= limits.maxWrongPasswords; ++wrong) {
+        guesser.Deliver(Standin::Rcon::Encode({wrong, kAuth, "guess"}));
+        const auto delay = limits.DelayForWrongPassword(wrong);
+        Advance(delay - std::chrono::milliseconds(1));
+        EXPECT_TRUE(guesser.NothingMoreSent()) << "guess " << wrong << " is answered no sooner than " << delay.count();
+        EXPECT_EQ(bystander.Ask({wrong, kExecCommand, "Quillmoor.Reload"}),
+                  (Packet{wrong, kResponseValue, "Reloaded Config!"}))
+            << "the others are served meanwhile";
+        Advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(guesser.Receive(), (Packet{-1, kAuthResponse, ""})) << "guess " << wrong;
+    }
+    EXPECT_TRUE(guesser.ClosedByEndpoint());
+    EXPECT_EQ(limits.DelayForWrongPassword(3), 4 * limits.DelayForWrongPassword(1));
+    EXPECT_THAT(NoticesWith("wrong password"), ElementsAre(HasSubstr("closed: refused after 3 wrong passwords")));
+}
+
+TEST_F(RconEndpointTest, GuessesSentAllAtOnceWaitTheirTurnsAndRunOut)
+{
+    // More than the endpoint reads at once, as a guesser in a hurry sends.
+    TestClient guesser(endpoint);
+    std::string guesses;
+    for (int i = 0; i < 1000; ++i) {
+        guesses += Standin::Rcon::Encode({i, kAuth, "guess " + std::to_string(i)});
+    }
+    guesser.Deliver(guesses + Standin::Rcon::Encode({1000, kAuth, kPassword}));
+    std::vector<Packet> answers;
+    for (int wrong = 1; wrong <= limits.maxWrongPasswords; ++wrong) {
+        Advance(limits.DelayForWrongPassword(wrong));
+        if (const auto answer = guesser.Receive()) {
+            answers.push_back(*answer);
+        }
+    }
+    EXPECT_EQ(answers, std::vector<Packet>(3, Packet{-1, kAuthResponse, ""}));
+    EXPECT_TRUE(guesser.ClosedByEndpoint()) << "the password after the third guess is never tried";
+    EXPECT_THAT(NoticesWith("wrong password"), ElementsAre(HasSubstr("closed: refused after 3 wrong passwords")));
+    EXPECT_THAT(notices, Not(Contains(HasSubstr("authenticated"))));
+}
+
+TEST_F(RconEndpointTest, AClientThatGotItRightAfterAWrongGuessIsToldOnce)
+{
+    TestClient client(endpoint);
+    client.Deliver(Standin::Rcon::Encode({1, kAuth, "nearly"}));
+    Advance(limits.DelayForWrongPassword(1));
+    EXPECT_EQ(client.Receive(), (Packet{-1, kAuthResponse, ""}));
+    client.Authenticate();
+    client.Disconnect();
+    endpoint.PollOnce(kTurnMs);
+    EXPECT_THAT(NoticesWith("wrong password"), ElementsAre(HasSubstr("authenticated after 1 wrong password")));
+}
+
+TEST_F(RconEndpointTest, ALongAnswerComesInPacketsWithTheRequestsIdThatJoinUp)
+{
+    // Long enough for three packets, with a two-byte character where the
+    // first packet is full.
+    const std::string answer = std::string(Standin::Rcon::kLargestBody - 1, 'a') + "\xC3\xA9" + std::string(5000, 'b');
+    RegisterSending("Long", {answer});
+    TestClient client(endpoint);
+    client.Authenticate();
+    client.Send({40, kExecCommand, "Long"});
+    client.Send({41, kResponseValue, ""}); // how some clients find the end
+    std::string joined;
+    std::size_t packets = 0;
+    std::optional<Packet> packet;
+    while ((packet = client.Receive()) && packet->id == 40) {
+        EXPECT_EQ(packet->type, kResponseValue);
+        EXPECT_LE(packet->body.size(), Standin::Rcon::kLargestBody);
+        joined += packet->body;
+        ++packets;
+    }
+    EXPECT_EQ(packets, 3u);
+    EXPECT_EQ(joined, answer);
+    EXPECT_EQ(packet, (Packet{41, kResponseValue, ""})) << "the mirrored end packet comes after the whole answer";
+    EXPECT_TRUE(client.NothingMoreSent());
 }
 
 } // namespace

@@ -133,4 +133,38 @@ TEST(RconPacket, HalfAPacketWaitsForTheRest)
     EXPECT_EQ(reader.Next(packet), Status::NeedMore);
 }
 
+TEST(RconPacket, ALongBodyIsSplitIntoPacketsThatJoinUpWithoutCuttingACharacter)
+{
+    using Standin::Rcon::kLargestBody;
+    const std::string accent = "\xC3\xA9";       // two bytes
+    const std::string clef = "\xF0\x9D\x84\x9E"; // four bytes
+    struct Case {
+        std::string name;
+        std::string body;
+        std::vector<std::size_t> pieceSizes;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", {0}},
+        {"exactly one packet", std::string(kLargestBody, 'a'), {kLargestBody}},
+        {"one byte more", std::string(kLargestBody + 1, 'a'), {kLargestBody, 1}},
+        {"three packets", std::string(2 * kLargestBody + 7, 'a'), {kLargestBody, kLargestBody, 7}},
+        {"two-byte character across the end", std::string(kLargestBody - 1, 'a') + accent, {kLargestBody - 1, 2}},
+        {"four-byte character across the end", std::string(kLargestBody - 2, 'a') + clef, {kLargestBody - 2, 4}},
+        {"not UTF-8: cut where it must be", std::string(kLargestBody + 4, '\x80'), {kLargestBody, 4}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Packet> pieces = Standin::Rcon::SplitLongBody({21, 0, c.body});
+        std::vector<std::size_t> sizes;
+        std::string joined;
+        for (const Packet& piece : pieces) {
+            EXPECT_EQ(piece.id, 21) << c.name;
+            EXPECT_EQ(piece.type, 0) << c.name;
+            sizes.push_back(piece.body.size());
+            joined += piece.body;
+        }
+        EXPECT_EQ(sizes, c.pieceSizes) << c.name;
+        EXPECT_EQ(joined, c.body) << c.name;
+    }
+}
+
 } // namespace

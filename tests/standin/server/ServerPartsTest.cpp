@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <variant>
@@ -50,18 +51,66 @@ TEST(ServerOptions, ComeFromTheCommandLineThenTheEnvironmentAndHaveNoBuiltInPass
         {"port from the environment", {"--dir", "srv"}, {{"QUILLMOOR_RCON_PORT", "28015"}}, "@28015"},
         {"empty password keeps RCON closed", {"--dir", "srv", "--rcon-password", ""}, passwordInEnvironment, "@27020"},
         {"highest port", {"--dir", "srv", "--rcon-port", "65535"}, {}, "@65535"},
-        {"port too large", {"--dir", "srv", "--rcon-port", "65536"}, {}, "error: not a port number: 65536"},
-        {"port not a number", {"--dir", "srv"}, {{"QUILLMOOR_RCON_PORT", "27o20"}}, "error: not a port number: 27o20"},
-        {"negative port", {"--dir", "srv", "--rcon-port", "-1"}, {}, "error: not a port number: -1"},
-        {"no directory", {"--rcon-port", "1"}, {}, "error: --dir is required"},
-        {"option without its value",
-         {"--dir", "srv", "--rcon-password"},
+        {"port too large",
+         {"--dir", "srv", "--rcon-port", "65536"},
          {},
-         "error: unexpected argument: --rcon-password"},
+         "error: --rcon-port: not a port number: 65536 (give 0 to 65535)"},
+        {"port in the environment not a number",
+         {"--dir", "srv"},
+         {{"QUILLMOOR_RCON_PORT", "27o20"}},
+         "error: QUILLMOOR_RCON_PORT: not a port number: 27o20 (give 0 to 65535)"},
+        {"negative port", {"--dir", "srv", "--rcon-port", "-1"}, {}, "error: --rcon-port: not a port number: -1"},
+        {"no directory", {"--rcon-port", "1"}, {}, "error: --dir is required"},
+        {"option without its value", {"--dir", "srv", "--rcon-password"}, {}, "error: --rcon-password needs a value"},
+        {"option where a value belongs", {"--dir", "--rcon-port", "1"}, {}, "error: --dir needs a value"},
         {"unknown option", {"--dir", "srv", "--verbose"}, {}, "error: unexpected argument: --verbose"},
+        {"timeout not a number",
+         {"--dir", "srv", "--rcon-idle-timeout", "ten"},
+         {},
+         "error: --rcon-idle-timeout: not a number of seconds: ten"},
+        {"timeout of nothing", {"--dir", "srv", "--rcon-auth-timeout", "0"}, {}, "error: --rcon-auth-timeout: not a"},
     };
     for (const OptionsCase& c : cases) {
-        EXPECT_EQ(Outcome(c), c.expected) << c.name;
+        const std::string outcome = Outcome(c);
+        if (c.expected.starts_with("error: ")) {
+            EXPECT_TRUE(outcome.starts_with(c.expected)) << c.name << ": " << outcome;
+        } else {
+            EXPECT_EQ(outcome, c.expected) << c.name;
+        }
+    }
+}
+
+TEST(ServerOptions, TimeLimitsAreSecondsWithAFractionAllowedAndDefaultsOtherwise)
+{
+    const auto parse = [](const std::vector<std::string>& arguments) {
+        return std::get<Standin::ServerOptions>(Standin::ParseServerOptions(arguments, nullptr)).rconLimits;
+    };
+    const Standin::RconLimits defaults = parse({"--dir", "srv"});
+    EXPECT_EQ(defaults.authTimeout, std::chrono::seconds(5));
+    EXPECT_EQ(defaults.idleTimeout, std::chrono::minutes(10));
+    const Standin::RconLimits set = parse({"--dir", "srv", "--rcon-auth-timeout", "0.25", "--rcon-idle-timeout", "90"});
+    EXPECT_EQ(set.authTimeout, std::chrono::milliseconds(250));
+    EXPECT_EQ(set.idleTimeout, std::chrono::seconds(90));
+}
+
+TEST(ServerOptions, NoErrorRepeatsWhatFollowedThePasswordOption)
+{
+    const std::string secret = "hunter2-horse";
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"--dir", "--rcon-password", secret},
+        {"--dir", "srv", "--rcon-password", secret, secret},
+        {"--rcon-password", secret, "--dir", "srv", "extra", secret},
+        {"--dir", "srv", "--rcon-password=" + secret},
+        {"--dir", "srv", "--rcon-port", secret, "--rcon-password", secret},
+        {"--dir", "srv", "--rcon-auth-timeout", secret, "--rcon-password", secret},
+        {"--rcon-password", secret},
+        {secret, "--rcon-password", secret},
+    };
+    for (const auto& arguments : commandLines) {
+        const auto parsed = Standin::ParseServerOptions(arguments, nullptr);
+        const auto* error = std::get_if<std::string>(&parsed);
+        ASSERT_NE(error, nullptr) << arguments.size();
+        EXPECT_EQ(error->find("horse"), std::string::npos) << *error;
     }
 }
 

@@ -6,7 +6,11 @@
 
 #include "HostedPlugin.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -62,13 +66,14 @@ protected:
         folder.WriteConfig(kValidConfig);
     }
 
-    // Starts the server on a free port; `password` empty: with none.
-    void StartServer(const std::string& rconPassword)
+    // Starts the server on a free port, with `extra` arguments; `password`
+    // empty: with none.
+    void StartServer(const std::string& rconPassword, const std::vector<std::string>& extra = {})
     {
         password = rconPassword;
-        server.emplace(
-            std::vector<std::string>{STANDIN_SERVER_PATH, "--dir", folder.Root().string(), "--rcon-port", "0"},
-            std::map<std::string, std::string>{{"QUILLMOOR_RCON_PASSWORD", rconPassword}});
+        std::vector<std::string> argv = {STANDIN_SERVER_PATH, "--dir", folder.Root().string(), "--rcon-port", "0"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        server.emplace(argv, std::map<std::string, std::string>{{"QUILLMOOR_RCON_PASSWORD", rconPassword}});
         ASSERT_TRUE(server->WaitForOutput(Has("Quillmoor attached\n"), kServerStart))
             << server->Output() << server->Errors();
         if (password.empty()) {
@@ -154,7 +159,7 @@ TEST_F(StandinServer, RconcltWithAWrongPasswordIsRefused)
     const ClientRun run = Rconclt(guess, "Quillmoor.Reload");
     ASSERT_EQ(run.exitCode, 5) << "rconclt's exit code for a wrong password\n" << run.errors;
     EXPECT_EQ(run.output, "");
-    EXPECT_TRUE(server->WaitForOutput(Has("refused: wrong password"), kServerStop)) << server->Output();
+    EXPECT_TRUE(server->WaitForOutput(Has("disconnected after 1 wrong password"), kServerStop)) << server->Output();
 
     EXPECT_EQ(StopServer(), 0);
     EXPECT_THAT(server->Output(), Not(HasSubstr("Reloaded Config!"))) << "no command ran";
@@ -190,6 +195,63 @@ TEST_F(StandinServer, TerminationDetachesThePlugInAndEndsCleanly)
     server->Signal(SIGTERM);
     EXPECT_EQ(server->WaitForExit(kServerStop), 0) << server->Output() << server->Errors();
     EXPECT_THAT(server->Output(), ::testing::EndsWith("Quillmoor detached\n"));
+}
+
+TEST_F(StandinServer, AConnectionThatNeverAuthenticatesIsClosedWhenItsTimeIsUp)
+{
+    ASSERT_NO_FATAL_FAILURE(StartServer(RandomHex(16), {"--rcon-auth-timeout", "0.2"}));
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(port)));
+    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // Nothing else happens: only the server's own clock can close it.
+    EXPECT_TRUE(server->WaitForOutput(Has("closed: not authenticated within 0.2 s\n"), kServerStop))
+        << server->Output();
+    close(socket);
+    EXPECT_EQ(StopServer(), 0);
+}
+
+// Runs the server with `arguments` alone and no input.
+ClientRun RunServer(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv = {STANDIN_SERVER_PATH};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    ChildProcess server(argv);
+    server.CloseInput();
+    const std::optional<int> exitCode = server.WaitForExit(kServerStop);
+    return {exitCode, server.Output(), server.Errors()};
+}
+
+TEST(StandinServerProgram, AnswersHelpAndVersionOnStandardOutput)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const ClientRun help = RunServer({option});
+        EXPECT_EQ(help.exitCode, 0) << option;
+        EXPECT_THAT(help.output, HasSubstr("usage: standin-server --dir DIRECTORY")) << option;
+        EXPECT_THAT(help.output, HasSubstr("Exit status: 0 stopped")) << option;
+        EXPECT_EQ(help.errors, "") << option;
+    }
+    const ClientRun version = RunServer({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, std::string("standin-server (Quillmoor) ") + QUILLMOOR_VERSION + "\n");
+}
+
+TEST(StandinServerProgram, PrintsFailuresOnStandardErrorWithoutThePassword)
+{
+    const ClientRun misplaced = RunServer({"--dir", "--rcon-password", "hunter2-horse"});
+    EXPECT_EQ(misplaced.exitCode, 2);
+    EXPECT_EQ(misplaced.output, "");
+    EXPECT_THAT(misplaced.errors, ::testing::StartsWith("standin-server: --dir needs a value\n"));
+    EXPECT_THAT(misplaced.errors, Not(HasSubstr("horse")));
+
+    PluginFolder empty; // no plug-in library in it
+    const ClientRun noPlugin = RunServer({"--dir", empty.Root().string()});
+    EXPECT_EQ(noPlugin.exitCode, 1);
+    EXPECT_THAT(noPlugin.errors, HasSubstr("standin-server: Quillmoor failed to attach from " +
+                                           (Standin::HostedPluginFolder(empty.Root()) / "Quillmoor.so").string()));
+    EXPECT_THAT(noPlugin.output, Not(HasSubstr("failed")));
 }
 
 } // namespace
