@@ -106,7 +106,8 @@ public:
             const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
             AddError("parse-error", offset, std::string(error.what()) + "; " + std::string(kReadFailureEffect));
             return std::move(findings);
-        } catch (const nlohmann::json::exception& error) {
+        } catch (const nlohmann::json::out_of_range& error) {
+            // The only one the parser raises: a number too large for a double.
             AddError("number-out-of-range", NumberOutOfRange(),
                      std::string(error.what()) + "; " + std::string(kReadFailureEffect));
             return std::move(findings);

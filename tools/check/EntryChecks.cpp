@@ -88,8 +88,8 @@ std::vector<EntryProblem> CheckEntry(std::string_view entry, ConfigList list)
     }
     // The form is judged without the blanks, which are a finding of their own.
     const std::string_view trimmed = TrimBlanks(entry);
-    const bool wrapped = trimmed.size() > kPrefix.size() && trimmed.substr(0, kPrefix.size()) == kPrefix &&
-                         trimmed.back() == '\'';
+    const bool wrapped =
+        trimmed.size() > kPrefix.size() && trimmed.substr(0, kPrefix.size()) == kPrefix && trimmed.back() == '\'';
     if (!wrapped) {
         add("not-blueprint-form", "the entry is not of the form Blueprint'...'; every path the plug-in compares is, "
                                   "so it never matches");

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-std::size_t SkipByteOrderMark(std::string_view bytes)
-{
-    return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-}
+std::size_t SkipByteOrderMark(std::string_view bytes) { return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0; }
 
 TextPosition PositionAt(std::string_view bytes, std::size_t offset)
 {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,11 +33,16 @@ struct ConfigCase {
     std::vector<ExpectedFinding> findings;
 };
 
+// What makes the plug-in fail to read the file or every lookup of a key fail.
+const std::set<std::string> kErrorCodes = {"cannot-open", "parse-error", "number-out-of-range", "not-an-object",
+                                           "debug-not-boolean"};
+
 const std::string kTonic = "Blueprint'/Game/Items/Tonic/Tonic.Tonic'";
 
 const std::vector<ConfigCase> kCases = {
     {"clean.json", "clean.json", 0, {}},
-    {"byte-order-mark.json", "byte-order-mark.json", 0, {}},
+    // Read past the mark, which takes no column.
+    {"byte-order-mark.json", "byte-order-mark.json", 1, {{"unknown-key", 1, 17, "debug", nullptr, "Debug"}}},
     {"server", "server/ArkApi/Plugins/Quillmoor/config.json", 0, {}},
 
     {"missing.json", "missing.json", 2, {{"cannot-open", 0, 0, "", nullptr, std::nullopt, "no such file"}}},
@@ -68,7 +74,8 @@ const std::vector<ConfigCase> kCases = {
     {"debug-not-boolean.json",
      "debug-not-boolean.json",
      2,
-     {{"debug-not-boolean", 3, 14, "Debug", nullptr, std::nullopt,
+     {{"class-suffix", 2, 21, "ReusableTools", 0, "Blueprint'/Game/Tools/Pick/Pick.Pick'"},
+      {"debug-not-boolean", 3, 14, "Debug", nullptr, std::nullopt,
        "is a string, not a boolean: its lookup fails; the plug-in logs \"[json.exception.type_error.302] type must "
        "be boolean, but is string\""}}},
 
@@ -174,7 +181,7 @@ TEST(CheckerTable, EveryConfigFileGivesItsFindingsAndExitStatus)
             const ExpectedFinding& expected = row.findings[at];
             SCOPED_TRACE(found.dump());
             EXPECT_EQ(found["code"], expected.code);
-            EXPECT_EQ(found["severity"], row.exitStatus == 2 ? "error" : "warning");
+            EXPECT_EQ(found["severity"], kErrorCodes.contains(expected.code) ? "error" : "warning");
             EXPECT_EQ(found["line"], expected.line == 0 ? nlohmann::json() : nlohmann::json(expected.line));
             EXPECT_EQ(found["column"], expected.column == 0 ? nlohmann::json() : nlohmann::json(expected.column));
             EXPECT_EQ(found["key"], expected.key.empty() ? nlohmann::json() : nlohmann::json(expected.key));

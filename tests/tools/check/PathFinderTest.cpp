@@ -43,8 +43,14 @@ const std::vector<NameRow> kNames = {
     {"/Game/A/DefaDefault__ult__B.B_C", "Blueprint'/Game/A/Default__B.B'", u"/Game/A/DefaDefault__ult__B.Default__B_C"},
     // One "?" per UTF-16 unit: two for a character outside the basic plane.
     {"/Game/Caf\u00E9/B.B_C", "Blueprint'/Game/Caf?/B.B'", u"/Game/Caf\u00E9/B.Default__B_C"},
-    {"/Game/\u65E5\u672C/B.B_C", "Blueprint'/Game/?" "?/B.B'", u"/Game/\u65E5\u672C/B.Default__B_C"},
-    {"/Game/Smile\U0001F600/B.B_C", "Blueprint'/Game/Smile?" "?/B.B'", u"/Game/Smile\U0001F600/B.Default__B_C"},
+    {"/Game/\u65E5\u672C/B.B_C",
+     "Blueprint'/Game/?"
+     "?/B.B'",
+     u"/Game/\u65E5\u672C/B.Default__B_C"},
+    {"/Game/Smile\U0001F600/B.B_C",
+     "Blueprint'/Game/Smile?"
+     "?/B.B'",
+     u"/Game/Smile\U0001F600/B.Default__B_C"},
     {"/Game/D\u00E9fault__X.X_C", "Blueprint'/Game/D?fault__X.X'", u"/Game/D\u00E9fault__X.Default__X_C"},
     // The wrappers an operator copies a reference in.
     {"Blueprint'/Game/Items/Tonic/Tonic.Tonic'", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
@@ -52,8 +58,7 @@ const std::vector<NameRow> kNames = {
      std::nullopt},
     {"\"Blueprint'/Game/Items/Tonic/Tonic.Tonic'\"", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
     {"  \"Blueprint' /Game/Items/Tonic/Tonic.Tonic '\"\n", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
-    {"Blueprint'/Game/Items/Tonic/Tonic.Default__Tonic_C'", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'",
-     std::nullopt},
+    {"Blueprint'/Game/Items/Tonic/Tonic.Default__Tonic_C'", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
 };
 
 class PathFinder : public ::testing::Test {
