@@ -4,6 +4,7 @@
 #include "Standin.h"
 #include "config/ConfigPath.h"
 #include "config/ConfigSnapshot.h"
+#include "config/ConfigText.h"
 #include "config/ReadConfig.h"
 #include "identity/PluginIdentity.h"
 

@@ -44,3 +44,12 @@ if(QUILLMOOR_DEPS_FROM_HEADERS)
 else()
     find_package(utf8cpp 3.2 CONFIG REQUIRED)
 endif()
+
+# The JSON library alone, for code that reads config.json and logs nothing: the
+# plug-in's reading and the operator's tools, which need neither fmt nor spdlog.
+add_library(quillmoor_json INTERFACE)
+if(QUILLMOOR_DEPS_FROM_HEADERS)
+    target_include_directories(quillmoor_json SYSTEM INTERFACE ${QUILLMOOR_DEPS_INCLUDE})
+else()
+    target_link_libraries(quillmoor_json INTERFACE nlohmann_json::nlohmann_json)
+endif()

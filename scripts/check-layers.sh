@@ -2,7 +2,9 @@
 # Checks that includes run one way:
 #  - between the folders of src/, with no circle;
 #  - from src/ only to src/ itself and the framework's interface (AsaApi/...);
-#  - from standin/ to nothing of the plug-in's but the framework's interface.
+#  - from standin/ to nothing of the plug-in's but the framework's interface;
+#  - from tools/ only to tools/ itself, src/ and the framework's interface,
+#    and from src/ and standin/ never to tools/.
 # Usage: scripts/check-layers.sh [ROOT]   (ROOT defaults to the repository)
 # Exit status: 0 when the includes run one way, 1 with one line per fault on
 # standard error otherwise, 2 when ROOT has no src/ folder.
@@ -16,6 +18,11 @@ fi
 
 folders=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
 is_src_folder() { grep -qxF "$1" <<<"$folders"; }
+tool_folders=""
+if [ -d "$root/tools" ]; then
+    tool_folders=$(find "$root/tools" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
+fi
+is_tool_folder() { [ -n "$tool_folders" ] && grep -qxF "$1" <<<"$tool_folders"; }
 
 faults=0
 edges=""
@@ -38,6 +45,9 @@ while IFS=$'\t' read -r file included; do
         :
     elif is_src_folder "$top"; then
         [ "$top" = "$from" ] || edges+="$from $top"$'\n'
+    elif is_tool_folder "$top"; then
+        echo "$file: includes the tools' \"$included\"; the plug-in never includes tools/" >&2
+        faults=$((faults + 1))
     else
         echo "$file: includes \"$included\", which is neither the plug-in's nor the framework's interface" >&2
         faults=$((faults + 1))
@@ -62,8 +72,26 @@ if [ -d "$root/standin" ]; then
         if [ "$top" != "$included" ] && is_src_folder "$top"; then
             echo "$file: includes the plug-in's \"$included\"; the stand-in may use only the framework's interface (AsaApi/...)" >&2
             faults=$((faults + 1))
+        elif [ "$top" != "$included" ] && is_tool_folder "$top"; then
+            echo "$file: includes the tools' \"$included\"; the stand-in never includes tools/" >&2
+            faults=$((faults + 1))
         fi
     done < <(quoted_includes "$root/standin")
+fi
+
+# The tools use the plug-in's own code and the framework's interface.
+if [ -d "$root/tools" ]; then
+    while IFS=$'\t' read -r file included; do
+        [ -n "$file" ] || continue
+        top=${included%%/*}
+        if [ "$top" = "$included" ]; then
+            echo "$file: includes \"$included\" without its folder; write it as \"folder/$included\"" >&2
+            faults=$((faults + 1))
+        elif [ "$top" != "AsaApi" ] && ! is_src_folder "$top" && ! is_tool_folder "$top"; then
+            echo "$file: includes \"$included\", which is neither the tools', the plug-in's nor the framework's interface" >&2
+            faults=$((faults + 1))
+        fi
+    done < <(quoted_includes "$root/tools")
 fi
 
 if [ "$faults" -gt 0 ]; then

@@ -1,22 +1,13 @@
 #include "config/ReadConfig.h"
 
-#include "config/ConfigFile.h"
 #include "config/ConfigPath.h"
 #include "config/ConfigSnapshot.h"
 #include "config/ConfigStore.h"
+#include "config/ConfigText.h"
 
-#include <istream>
 #include <mutex>
-#include <streambuf>
 
 namespace {
-
-// Reads bytes already in memory as a stream, without copying them, so that the
-// JSON library reads them exactly as it reads a file: the first value only.
-class BytesStreamBuffer : public std::streambuf {
-public:
-    explicit BytesStreamBuffer(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
-};
 
 std::mutex& ReloadMutex()
 {
@@ -25,18 +16,6 @@ std::mutex& ReloadMutex()
 }
 
 } // namespace
-
-nlohmann::json ParseConfigFile(const std::string& path)
-{
-    std::string bytes = ReadConfigFileBytes(path);
-    BytesStreamBuffer buffer(bytes);
-    std::istream stream(&buffer);
-    // Parsed into a value of its own: a syntax error half-way must not leave half
-    // a document in force.
-    nlohmann::json document;
-    stream >> document;
-    return document;
-}
 
 void ReadConfig()
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "AsaApi/FString.h"
-
 #include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -9,21 +7,25 @@
 #define QUILLMOOR_NARROW_WITH_SSE2 1
 #endif
 
-static_assert(sizeof(TCHAR) == 2, "the host's text is in 16-bit units");
-
 // The units a block of the path name narrows at a time, one bit each in the
 // block's mask.
 inline constexpr std::int32_t kNarrowBlockUnits = 64;
 
 // One unit in its 8-bit form: itself up to 127, "?" above.
-inline char NarrowUnit(TCHAR unit) { return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?'; }
+template <typename Unit>
+char NarrowUnit(Unit unit)
+{
+    return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?';
+}
 
 // Narrows `count` units (at most kNarrowBlockUnits) into `out` in one pass and
 // returns one bit per unit that is a "D" or a "d", where a "Default__" may
 // begin. Sets `holdsNul` when one of the units is NUL. A unit above 127 narrows
 // to "?", so it never counts as a letter.
-inline std::uint64_t NarrowBlock(const TCHAR* units, std::int32_t count, char* out, bool& holdsNul)
+template <typename Unit>
+std::uint64_t NarrowBlock(const Unit* units, std::int32_t count, char* out, bool& holdsNul)
 {
+    static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
     std::uint64_t letters = 0;
     std::int32_t position = 0;
 #ifdef QUILLMOOR_NARROW_WITH_SSE2
@@ -36,7 +38,7 @@ inline std::uint64_t NarrowBlock(const TCHAR* units, std::int32_t count, char* o
     const __m128i lowerCase = _mm_set1_epi8(0x20);
     const __m128i letterD = _mm_set1_epi8('d');
     __m128i nuls = zero;
-    auto narrowEight = [&](const TCHAR* from) {
+    auto narrowEight = [&](const Unit* from) {
         const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         nuls = _mm_or_si128(nuls, _mm_cmpeq_epi16(wide, zero));
         const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(wide, aboveAscii), zero);
