@@ -1,0 +1,54 @@
+# Makes the package of the build BUILD_DIR with cpack into a folder of its own,
+# and checks that it is the ZIP named PACKAGE holding the plug-in's folder and
+# nothing else, each file the one the build or the sources hold.
+# cmake -DBUILD_DIR=... -DPACKAGE=NAME.zip -DLIBRARY=Quillmoor.so|dll -DSOURCE_DIR=... -P CheckPackage.cmake
+if(NOT EXISTS "${BUILD_DIR}/CPackConfig.cmake")
+    message(FATAL_ERROR "No build at ${BUILD_DIR}: configure and build it first (scripts/test.sh builds both).")
+endif()
+string(RANDOM LENGTH 12 suffix)
+set(work "${BUILD_DIR}/package-check-${suffix}")
+file(REMOVE_RECURSE "${work}")
+
+execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config "${BUILD_DIR}/CPackConfig.cmake" -B "${work}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cpack failed (${status}):\n${output}")
+endif()
+
+file(GLOB packages RELATIVE "${work}" "${work}/*.zip")
+if(NOT packages STREQUAL PACKAGE)
+    file(REMOVE_RECURSE "${work}")
+    message(FATAL_ERROR "Expected the one package ${PACKAGE}, cpack made: ${packages}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf "${work}/${PACKAGE}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
+string(REGEX REPLACE "\n$" "" listing "${listing}")
+string(REPLACE "\n" ";" entries "${listing}")
+list(SORT entries)
+set(expected Quillmoor/ Quillmoor/LICENSE Quillmoor/PluginInfo.json Quillmoor/${LIBRARY} Quillmoor/config.json)
+list(SORT expected)
+if(NOT status EQUAL 0 OR NOT entries STREQUAL expected)
+    file(REMOVE_RECURSE "${work}")
+    message(FATAL_ERROR "${PACKAGE} holds\n  ${entries}\nexpected\n  ${expected}\n${errors}")
+endif()
+
+# The files are the ones they stand for, not merely named like them.
+file(MAKE_DIRECTORY "${work}/unpacked")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${work}/${PACKAGE}" WORKING_DIRECTORY "${work}/unpacked")
+set(problems "")
+foreach(pair "LICENSE;${SOURCE_DIR}/LICENSE" "PluginInfo.json;${BUILD_DIR}/generated/PluginInfo.json"
+             "config.json;${SOURCE_DIR}/examples/installed-config.json")
+    list(GET pair 0 name)
+    list(GET pair 1 source)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${work}/unpacked/Quillmoor/${name}" "${source}"
+                    RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        string(APPEND problems "Quillmoor/${name} is not ${source}\n")
+    endif()
+endforeach()
+file(REMOVE_RECURSE "${work}")
+if(problems)
+    message(FATAL_ERROR "${problems}")
+endif()
+message(STATUS "${PACKAGE}: ${entries}")

@@ -1,0 +1,77 @@
+#include "support/RconServer.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Generous: only a hung process ever reaches them, and then it is killed.
+constexpr auto kServerStart = 20s;
+constexpr auto kClientRun = 30s;
+constexpr auto kServerStop = 20s;
+const std::string kListening = "RCON listening on 127.0.0.1:";
+
+std::string RandomPassword()
+{
+    std::random_device random;
+    std::string text;
+    for (int i = 0; i < 32; ++i) {
+        text += "0123456789abcdef"[random() % 16];
+    }
+    return text;
+}
+
+} // namespace
+
+RconServer::RconServer(const std::string& serverProgram, const std::filesystem::path& directory)
+    : password(RandomPassword()),
+      server({serverProgram, "--dir", directory.string(), "--rcon-port", "0"}, {{"QUILLMOOR_RCON_PASSWORD", password}})
+{
+    const bool listening = server.WaitForOutput(
+        [](const std::string& output) {
+            const auto at = output.find(kListening);
+            return output.find("Quillmoor attached\n") != std::string::npos && at != std::string::npos &&
+                   output.find('\n', at) != std::string::npos;
+        },
+        kServerStart);
+    if (!listening) {
+        ADD_FAILURE() << "the server did not start\n" << server.Output() << server.Errors();
+        return;
+    }
+    const std::size_t start = server.Output().find(kListening) + kListening.size();
+    port = server.Output().substr(start, server.Output().find('\n', start) - start);
+}
+
+RconServer::ClientRun RconServer::Rconclt(const std::filesystem::path& scratch, const std::string& command)
+{
+    const std::string rconclt = FindOnPath("rconclt");
+    if (rconclt.empty()) {
+        ADD_FAILURE() << "rconclt is not installed: it comes with Debian's package rcon, which "
+                         "scripts/setup.sh installs (scripts/test.sh asks for it)";
+        return {};
+    }
+    const std::filesystem::path configuration = scratch / "rconclt.conf";
+    {
+        std::ofstream file(configuration, std::ios::trunc);
+        file << "[standin]\nhost = 127.0.0.1\nport = " << port << "\npasswd = " << password << "\n";
+    }
+    chmod(configuration.c_str(), 0600);
+    ChildProcess client({rconclt, "-c", configuration.string(), "-t", "5", "standin", command});
+    client.CloseInput();
+    const std::optional<int> exitCode = client.WaitForExit(kClientRun);
+    return {exitCode, client.Output(), client.Errors()};
+}
+
+std::optional<int> RconServer::Stop()
+{
+    server.CloseInput();
+    return server.WaitForExit(kServerStop);
+}

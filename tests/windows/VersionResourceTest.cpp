@@ -1,0 +1,64 @@
+// Quillmoor.dll's version block, read as Windows' own file properties and
+// installers read it: GetFileVersionInfo, then VerQueryValue.
+#include "BuiltPlugin.h"
+
+#include "identity/PluginVersion.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> VersionBlock()
+{
+    const std::wstring path = BuiltPlugin::Path().wstring();
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    std::vector<unsigned char> block(size);
+    if (size == 0 || !GetFileVersionInfoW(path.c_str(), 0, size, block.data())) {
+        block.clear();
+    }
+    return block;
+}
+
+std::wstring StringValue(std::vector<unsigned char>& block, const wchar_t* name)
+{
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) || value == nullptr) {
+        return L"(none)";
+    }
+    return std::wstring(value, length > 0 ? length - 1 : 0);
+}
+
+TEST(VersionResource, CarriesTheProjectVersionInNumbersAndInText)
+{
+    std::vector<unsigned char> block = VersionBlock();
+    ASSERT_FALSE(block.empty()) << "Quillmoor.dll has no version block (error " << GetLastError() << ")";
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    ASSERT_GE(length, sizeof(VS_FIXEDFILEINFO));
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    const auto expectedMs = static_cast<DWORD>((PluginVersion::kMajor << 16) | PluginVersion::kMinor);
+    const auto expectedLs = static_cast<DWORD>(PluginVersion::kPatch << 16);
+    EXPECT_EQ(fixed->dwFileVersionMS, expectedMs);
+    EXPECT_EQ(fixed->dwFileVersionLS, expectedLs);
+    EXPECT_EQ(fixed->dwProductVersionMS, expectedMs);
+    EXPECT_EQ(fixed->dwProductVersionLS, expectedLs);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+
+    const std::string text = PluginVersion::kText;
+    const std::wstring version(text.begin(), text.end());
+    EXPECT_EQ(StringValue(block, L"FileVersion"), version);
+    EXPECT_EQ(StringValue(block, L"ProductVersion"), version);
+    EXPECT_EQ(StringValue(block, L"OriginalFilename"), L"Quillmoor.dll");
+}
+
+} // namespace
