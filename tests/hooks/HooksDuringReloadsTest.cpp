@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -65,12 +66,17 @@ protected:
 };
 
 // One set of the objects of EveryHookWorld for one calling thread, of the same
-// classes, so that every thread's calls trace the same paths.
+// classes, so that every thread's calls trace the same paths. The rifle and its
+// item, whose fields the hooks write, are kept out of the world: the journal
+// reads the fields of every object in the world whenever it records an event,
+// as the reloading thread's reloads make it do.
 struct HookObjects {
     Standin::GameItem* tonic = nullptr;
     Standin::GameWeapon* rifle = nullptr;
     Standin::GameItem* rifleItem = nullptr;
     Standin::GameItem* pick = nullptr;
+    std::shared_ptr<Standin::GameWeapon> ownedRifle;
+    std::shared_ptr<Standin::GameItem> ownedRifleItem;
 };
 
 HookObjects AddHookObjects(const std::string& owner)
@@ -80,10 +86,19 @@ HookObjects AddHookObjects(const std::string& owner)
     auto& backpack = world.AddInventory(owner + " backpack");
     HookObjects objects;
     objects.tonic = &world.AddItem(owner + " tonic", world.FindAs<Standin::GameClass>("Tonic"), &backpack);
-    objects.rifleItem = &world.AddItem(owner + " rifleItem", world.FindAs<Standin::GameClass>("PrimalItem_Rifle"),
-                                       &backpack, rifleClass, 10);
-    objects.rifle = &world.AddWeapon(owner + " rifle", rifleClass, objects.rifleItem, 30);
     objects.pick = &world.AddItem(owner + " pick", world.FindAs<Standin::GameClass>("Pick"), &backpack);
+    objects.ownedRifleItem = std::make_shared<Standin::GameItem>();
+    objects.rifleItem = objects.ownedRifleItem.get();
+    objects.rifleItem->kind = Standin::ObjectKind::Item;
+    objects.rifleItem->name = owner + " rifleItem";
+    objects.rifleItem->classPrivate = reinterpret_cast<UClass*>(world.FindAs<Standin::GameClass>("PrimalItem_Rifle"));
+    objects.rifleItem->weaponTemplate.target = rifleClass;
+    objects.ownedRifle = std::make_shared<Standin::GameWeapon>();
+    objects.rifle = objects.ownedRifle.get();
+    objects.rifle->kind = Standin::ObjectKind::Weapon;
+    objects.rifle->name = owner + " rifle";
+    objects.rifle->classPrivate = reinterpret_cast<UClass*>(rifleClass);
+    objects.rifle->associatedPrimalItem = objects.rifleItem;
     return objects;
 }
 
