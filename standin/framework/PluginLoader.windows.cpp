@@ -40,7 +40,8 @@ void PluginLoader::Attach(const std::string& libraryPath)
         const DWORD error = GetLastError();
         if (error == ERROR_DLL_INIT_FAILED) {
             throw PluginAttachFailed("DllMain failed the attach; Windows delivered the detach and unloaded the "
-                                     "library (ERROR_DLL_INIT_FAILED)");
+                                     "library (error " +
+                                     std::to_string(error) + ")");
         }
         throw std::runtime_error("cannot load plug-in " + libraryPath + ", error " + std::to_string(error));
     }

@@ -13,7 +13,7 @@ namespace WindowsTrace {
 // The attach_failed error the stand-in's Windows loader records: DllMain can
 // pass out only FALSE, never the plug-in's exception text.
 inline const std::string kAttachFailedError =
-    "DllMain failed the attach; Windows delivered the detach and unloaded the library (ERROR_DLL_INIT_FAILED)";
+    "DllMain failed the attach; Windows delivered the detach and unloaded the library (error 1114)";
 
 // One event of the Windows trace: the library's file name as on Linux.
 void AsOnLinux(nlohmann::ordered_json& event);
