@@ -84,8 +84,8 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderAndTheOperatorsTools)
     for (const auto& [key, value] : info.items()) {
         members.push_back(key);
     }
-    EXPECT_THAT(members, ElementsAre("Dependencies", "Description", "FullName", "MinApiVersion", "PreventUnloading",
-                                     "Version"));
+    EXPECT_THAT(members,
+                ElementsAre("Dependencies", "Description", "FullName", "MinApiVersion", "PreventUnloading", "Version"));
     EXPECT_EQ(info["FullName"], "Quillmoor");
     EXPECT_EQ(info["Version"], PluginVersion::kText);
     EXPECT_TRUE(info["MinApiVersion"].is_number());
@@ -93,7 +93,8 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderAndTheOperatorsTools)
     EXPECT_EQ(info["PreventUnloading"], false) << "Quillmoor.Reload and a detach both expect to be unloadable";
 
     // The example changes nothing in a game until the operator lists something.
-    EXPECT_EQ(ReadFile(PluginFile("config.json")), ReadFile(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/installed-config.json"));
+    EXPECT_EQ(ReadFile(PluginFile("config.json")),
+              ReadFile(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/installed-config.json"));
 }
 
 TEST_F(InstalledPlugin, TheStandinServerRunsItStraightFromThePrefixAndReloadsOverRcon)

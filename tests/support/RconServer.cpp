@@ -32,8 +32,8 @@ std::string RandomPassword()
 } // namespace
 
 RconServer::RconServer(const std::string& serverProgram, const std::filesystem::path& directory)
-    : password(RandomPassword()),
-      server({serverProgram, "--dir", directory.string(), "--rcon-port", "0"}, {{"QUILLMOOR_RCON_PASSWORD", password}})
+        : password(RandomPassword()), server({serverProgram, "--dir", directory.string(), "--rcon-port", "0"},
+                                             {{"QUILLMOOR_RCON_PASSWORD", password}})
 {
     const bool listening = server.WaitForOutput(
         [](const std::string& output) {
