@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the checker's table test against the Windows quillmoor-check.exe of a
-# Windows build, each case under Wine, in a Wine prefix of its own.
+# Windows build, each case under Wine, in the build's Wine prefix.
 # Usage: RunTableUnderWine.sh <windows build dir> <table test program> [gtest options]
 # Exit status: the table test's; 1 when the .exe or Wine is missing.
 set -euo pipefail
@@ -15,25 +15,12 @@ if [ ! -f "$program" ]; then
     exit 1
 fi
 
-# Debian's wine64 package alone puts its loader in /usr/lib/wine.
-wine="$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)"
-wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
-if [ ! -x "$wine" ]; then
-    echo "Wine is not installed: scripts/setup.sh wine64 (scripts/test.sh does it)." >&2
-    exit 1
-fi
-
-# Not the Windows test program's prefix: the two tests may run side by side.
-# No debug output, no installer dialogs, no display; UTF-8 arguments.
-export WINEPREFIX="$build/wine-prefix-check"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine and the build's own prefix, shared with the other Windows tests; the
+# prefix is made under a lock, so they may run side by side.
+# shellcheck source=../../windows/WinePrefix.sh
+source "$(dirname "$0")/../../windows/WinePrefix.sh"
+# The checker's names arrive as UTF-8 arguments.
 export LANG=C.UTF-8
-unset DISPLAY WAYLAND_DISPLAY
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    timeout 300 "$wine" wineboot.exe --init
-fi
 
 status=0
 QUILLMOOR_CHECK_RUNNER="$wine" QUILLMOOR_CHECK_PROGRAM="$program" "$table" "$@" || status=$?
