@@ -1,6 +1,9 @@
 #include "config/CompiledList.h"
 
 #include <cstring>
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
 #include <limits>
 #include <stdexcept>
 
@@ -16,38 +19,33 @@ std::uint64_t Load(const char* bytes, std::size_t count = 8)
     return word;
 }
 
-std::uint64_t Rotate(std::uint64_t word, int bits) { return word << bits | word >> (64 - bits); }
+// The 128-bit product of two words, its halves folded into one: every bit of
+// either word reaches the high half.
+std::uint64_t FoldedProduct(std::uint64_t left, std::uint64_t right)
+{
+#if defined(_MSC_VER) && !defined(__clang__)
+    std::uint64_t high = 0;
+    const std::uint64_t low = _umul128(left, right, &high);
+    return low ^ high;
+#else
+    __extension__ using Product = unsigned __int128;
+    const auto product = static_cast<Product>(left) * right;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#endif
+}
 
-// Four lanes, each taking one word of every 32 bytes; their multiplies do not
-// wait for one another.
+// Two lanes, each taking 16 bytes in one multiply; their multiplies do not
+// wait for one another. The keys have the top bit of every byte set, so no
+// word of ASCII text cancels one out to a product of nothing.
 struct HashLanes {
-    std::uint64_t lane[4];
+    std::uint64_t lane[2];
 
-    void Take(std::uint64_t w0, std::uint64_t w1, std::uint64_t w2, std::uint64_t w3)
-    {
-        lane[0] = Step(lane[0], w0);
-        lane[1] = Step(lane[1], w1);
-        lane[2] = Step(lane[2], w2);
-        lane[3] = Step(lane[3], w3);
-    }
+    static constexpr std::uint64_t kKeys[4] = {0xA0F69DE4F8BDE4AFull, 0xE783FED1A0B4A8DBull, 0x8EBC6AF09C88C6E3ull,
+                                               0x9E3779B97F4A7C15ull};
 
-    static std::uint64_t Step(std::uint64_t state, std::uint64_t word)
-    {
-        state = (state ^ word) * 0x87C37B91114253D5ull;
-        return state ^ (state >> 31);
-    }
-
-    // MurmurHash3's finaliser: every input bit reaches every output bit, the
-    // low ones the table indexes by among them.
-    std::uint64_t Finish() const
-    {
-        std::uint64_t state = lane[0] ^ Rotate(lane[1], 16) ^ Rotate(lane[2], 32) ^ Rotate(lane[3], 48);
-        state ^= state >> 33;
-        state *= 0xFF51AFD7ED558CCDull;
-        state ^= state >> 33;
-        state *= 0xC4CEB9FE1A85EC53ull;
-        return state ^ (state >> 33);
-    }
+    void TakeFirst(std::uint64_t low, std::uint64_t high) { lane[0] = FoldedProduct(low ^ kKeys[0], high ^ lane[0]); }
+    void TakeSecond(std::uint64_t low, std::uint64_t high) { lane[1] = FoldedProduct(low ^ kKeys[1], high ^ lane[1]); }
+    std::uint64_t Finish() const { return FoldedProduct(lane[0] ^ kKeys[2], lane[1] ^ kKeys[3]); }
 };
 
 std::size_t SlotCountFor(std::size_t entries)
@@ -61,28 +59,30 @@ std::size_t SlotCountFor(std::size_t entries)
 
 } // namespace
 
-// A hash of every byte of the text, 32 bytes a step in four lanes; the last
-// step reads the last 32 bytes, overlapping the one before. About twice as fast
-// as std::hash on a blueprint path, which every hook call hashes once; where
-// hash codes agree the table compares the text itself.
+// A hash of every byte of the text, 32 bytes a step in two lanes; the last
+// step reads the last 32 bytes, overlapping the one before. Every hook call
+// hashes one blueprint path; where hash codes agree the table compares the text
+// itself.
 std::size_t CompiledList::HashOf(std::string_view text)
 {
     const std::size_t size = text.size();
     const char* bytes = text.data();
     const char* end = bytes + size;
-    HashLanes lanes{
-        {0x9E3779B97F4A7C15ull ^ size, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull}};
+    HashLanes lanes{{0x9E3779B97F4A7C15ull ^ size, 0xC2B2AE3D27D4EB4Full}};
     if (size >= 32) {
         for (; end - bytes > 32; bytes += 32) {
-            lanes.Take(Load(bytes), Load(bytes + 8), Load(bytes + 16), Load(bytes + 24));
+            lanes.TakeFirst(Load(bytes), Load(bytes + 8));
+            lanes.TakeSecond(Load(bytes + 16), Load(bytes + 24));
         }
-        lanes.Take(Load(end - 32), Load(end - 24), Load(end - 16), Load(end - 8));
+        lanes.TakeFirst(Load(end - 32), Load(end - 24));
+        lanes.TakeSecond(Load(end - 16), Load(end - 8));
     } else if (size >= 16) {
-        lanes.Take(Load(bytes), Load(bytes + 8), Load(end - 16), Load(end - 8));
+        lanes.TakeFirst(Load(bytes), Load(bytes + 8));
+        lanes.TakeSecond(Load(end - 16), Load(end - 8));
     } else if (size >= 8) {
-        lanes.Take(Load(bytes), Load(end - 8), 0, 0);
+        lanes.TakeFirst(Load(bytes), Load(end - 8));
     } else if (size > 0) {
-        lanes.Take(Load(bytes, size), 0, 0, 0);
+        lanes.TakeFirst(Load(bytes, size), 0);
     }
     return static_cast<std::size_t>(lanes.Finish());
 }

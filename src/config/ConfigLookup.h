@@ -3,8 +3,26 @@
 #include "config/ConfigList.h"
 #include "config/ConfigSnapshot.h"
 
+#include <string>
+
 // How a hook reads the Debug switch and its list from a snapshot. A lookup that
 // fails on a document of the wrong shape counts as absent (Debug false, the list
 // empty) and is logged once per document, the first time a hook meets it.
-bool IsDebugEnabled(const ConfigSnapshot& config);
-const CompiledList& GetConfiguredList(const ConfigSnapshot& config, ConfigList list);
+// Inline, as every hook call reads both; only the report is out of line.
+void ReportLookupFailure(const ConfigSnapshot& config, const std::string& failure);
+
+inline bool IsDebugEnabled(const ConfigSnapshot& config)
+{
+    if (!config.debugFailure.empty()) [[unlikely]] {
+        ReportLookupFailure(config, config.debugFailure);
+    }
+    return config.debug;
+}
+
+inline const CompiledList& GetConfiguredList(const ConfigSnapshot& config, ConfigList list)
+{
+    if (!config.listFailure.empty()) [[unlikely]] {
+        ReportLookupFailure(config, config.listFailure);
+    }
+    return config.List(list);
+}

@@ -24,6 +24,28 @@ constinit std::atomic<std::uint32_t> configListsWithWork{~std::uint32_t{0}};
 
 namespace {
 
+// How many snapshots have been published; a call compares it with its slot's
+// to see whether the snapshot it read last is still the one in force. Outside
+// the store, so a call reads it without asking for the store first.
+constinit std::atomic<std::uint64_t> publishedGeneration{1};
+
+struct ReaderSlot;
+
+} // namespace
+
+// This thread's calls: how deep they nest, the slot the outermost one claimed,
+// and the slot it claimed last, which it tries first next time. Plain values,
+// so no thread-exit hook is registered for them; one record, so a call finds
+// them with one look-up where thread-locals cost a call (MinGW's emulated TLS).
+struct ConfigReader::ThreadCalls {
+    int depth = 0;
+    ReaderSlot* slot = nullptr;
+    ReaderSlot* last = nullptr;
+};
+static thread_local ConfigReader::ThreadCalls threadCalls;
+
+namespace {
+
 // A slot is free or claimed by one thread's outermost call; on its own cache
 // line, so calls on different threads do not share one.
 struct alignas(64) ReaderSlot {
@@ -62,7 +84,6 @@ struct Store {
     // Until the first read the document is JSON null.
     std::shared_ptr<const ConfigSnapshot> current = CompileConfig(nlohmann::json());
     std::uint64_t currentGeneration = 1;
-    std::atomic<std::uint64_t> generation{1};
     std::vector<std::shared_ptr<const ConfigSnapshot>> retired;
     // Slots are claimed per outermost call, not per thread, so a thread that
     // has ended holds none and its slot serves the next caller. Nothing here is
@@ -85,13 +106,6 @@ Store& TheStore()
     return store;
 }
 
-// This thread's calls: how deep they nest, the slot the outermost one claimed,
-// and the slot it claimed last, which it tries first next time. Plain values,
-// so no thread-exit hook is registered for them.
-thread_local int callDepth = 0;
-thread_local ReaderSlot* callSlot = nullptr;
-thread_local ReaderSlot* lastSlot = nullptr;
-
 bool TryClaim(ReaderSlot& slot)
 {
     return !slot.claimed.load(std::memory_order_relaxed) && !slot.claimed.exchange(true, std::memory_order_seq_cst);
@@ -99,16 +113,17 @@ bool TryClaim(ReaderSlot& slot)
 
 // A free slot, claimed: the last one this thread used when it is free, else
 // the first free one, else one of a new block.
-ReaderSlot& ClaimSlot(Store& store)
+ReaderSlot& ClaimSlot(ConfigReader::ThreadCalls& calls)
 {
-    if (lastSlot != nullptr && TryClaim(*lastSlot)) {
-        return *lastSlot;
+    if (calls.last != nullptr && TryClaim(*calls.last)) {
+        return *calls.last;
     }
+    Store& store = TheStore();
     SlotBlock* block = &store.firstBlock;
     for (;;) {
         for (ReaderSlot& slot : block->slots) {
             if (TryClaim(slot)) {
-                lastSlot = &slot;
+                calls.last = &slot;
                 return slot;
             }
         }
@@ -136,8 +151,9 @@ void ForEachSlot(const Store& store, Visit visit)
     }
 }
 
-void MoveToCurrent(Store& store, ReaderSlot& slot, bool nested)
+void MoveToCurrent(ReaderSlot& slot, bool nested)
 {
+    Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     if (nested && slot.snapshot != nullptr) {
         slot.outer.push_back(slot.snapshot);
@@ -167,7 +183,7 @@ void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
         configListsWithWork.store(ListsWithWork(*snapshot), std::memory_order_relaxed);
         store.retired.push_back(std::exchange(store.current, std::move(snapshot)));
         ++store.currentGeneration;
-        store.generation.store(store.currentGeneration, std::memory_order_release);
+        publishedGeneration.store(store.currentGeneration, std::memory_order_release);
     }
     ReclaimRetiredConfigs();
 }
@@ -204,24 +220,23 @@ std::size_t ConfigSlotCount()
     return count;
 }
 
-ConfigReader::ConfigReader()
+ConfigReader::ConfigReader() : calls(&threadCalls)
 {
-    Store& store = TheStore();
-    const bool nested = callDepth++ > 0;
+    const bool nested = calls->depth++ > 0;
     if (!nested) {
-        callSlot = &ClaimSlot(store);
+        calls->slot = &ClaimSlot(*calls);
     }
-    ReaderSlot& slot = *callSlot;
-    if (store.generation.load(std::memory_order_acquire) != slot.generation) {
-        MoveToCurrent(store, slot, nested);
+    ReaderSlot& slot = *calls->slot;
+    if (publishedGeneration.load(std::memory_order_acquire) != slot.generation) {
+        MoveToCurrent(slot, nested);
     }
     snapshot = slot.snapshot;
 }
 
 ConfigReader::~ConfigReader()
 {
-    if (--callDepth == 0) {
-        ReaderSlot& slot = *std::exchange(callSlot, nullptr);
+    if (--calls->depth == 0) {
+        ReaderSlot& slot = *std::exchange(calls->slot, nullptr);
         if (!slot.outer.empty()) {
             std::lock_guard lock(TheStore().mutex);
             slot.outer.clear();

@@ -61,6 +61,10 @@ public:
     const ConfigSnapshot& operator*() const { return *snapshot; }
     const ConfigSnapshot* operator->() const { return snapshot; }
 
+    // The calling thread's calls, as the store keeps them.
+    struct ThreadCalls;
+
 private:
+    ThreadCalls* calls; // this thread's, looked up once per call
     const ConfigSnapshot* snapshot;
 };

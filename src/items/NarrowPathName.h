@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/NarrowBlock.h"
+#include "items/NarrowStep.h"
 #include "items/NarrowText.h"
 
 #include <algorithm>
@@ -66,47 +66,50 @@ void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& f
     const std::int32_t length = folding.EndsWithClassSuffix(units, fullLength) ? fullLength - 2 : fullLength;
 
     constexpr std::string_view prefix = "Blueprint'";
-    char* chars = out.Reset(prefix.size() + static_cast<std::size_t>(length) + 1);
+    // Room for the closing "'" and for a whole step past the kept path name:
+    // the last step writes all of its bytes.
+    char* chars = out.Reset(prefix.size() + static_cast<std::size_t>(length) + kNarrowStepUnits);
     prefix.copy(chars, prefix.size());
-    // The kept path name goes in narrow; each "Default__" is cut out of it in
-    // place. "Blueprint'" holds no "D" and "'" is no part of "Default__", so
-    // every occurrence lies wholly inside the kept path name.
-    char* const narrow = chars + prefix.size();
-    bool holdsNul = false;
-    std::size_t written = prefix.size();
-    std::int32_t unmoved = 0; // the narrow text from here on is not yet in place
-    auto moveUpTo = [&](std::int32_t position) {
-        const auto count = static_cast<std::size_t>(position - unmoved);
-        if (chars + written != narrow + unmoved) {
-            std::memmove(chars + written, narrow + unmoved, count);
-        }
-        written += count;
-    };
-    // Block by block: narrow the units, then look at each "D" or "d" of the
-    // block where a whole "Default__" fits; the caller's compare tests the
-    // other eight characters. Moving the kept text up only reads units already
-    // narrowed and writes before them, so it never meets the blocks to come.
+    // Step by step: narrow the units from `from` on to `to`, then look at each
+    // "D" or "d" of the step where a whole "Default__" fits; the caller's
+    // compare tests the other eight characters. Where one begins, the next step
+    // starts right after it and writes where it began, so the text after a
+    // "Default__" overwrites it, and the next occurrence is looked for only
+    // after it.
+    char* to = chars + prefix.size();
+    std::uint32_t nuls = 0;
     const std::int32_t lastStart = length - kDefaultLength;
-    std::int32_t nextStart = 0; // a "Default__" taken out may not overlap the next
-    for (std::int32_t block = 0; block < length; block += kNarrowBlockUnits) {
-        std::uint64_t letters =
-            NarrowBlock(units + block, std::min(kNarrowBlockUnits, length - block), narrow + block, holdsNul);
-        for (; letters != 0; letters &= letters - 1) {
-            const std::int32_t position = block + std::countr_zero(letters);
-            if (position > lastStart) {
+    std::int32_t runStart = 0; // the units from here to `from` went to the text just before `to`
+    for (std::int32_t from = 0; from < length;) {
+        const std::int32_t count = std::min(kNarrowStepUnits, length - from);
+        const NarrowedStep step = count == kNarrowStepUnits ? NarrowStep(units + from, to)
+                                  : length - kNarrowStepUnits >= runStart
+                                      ? NarrowStepEndingAt(units + length, to + count, count)
+                                      : NarrowUnits(units + from, count, to);
+        nuls |= step.nuls;
+        std::int32_t kept = count;
+        std::int32_t skipped = 0;
+        for (std::uint32_t letters = step.letters; letters != 0; letters &= letters - 1) {
+            const std::int32_t at = std::countr_zero(letters);
+            if (from + at > lastStart) {
                 break;
             }
-            if (position < nextStart || !folding.ContinuesDefaultMarker(units + position + 1)) {
-                continue;
+            if (folding.ContinuesDefaultMarker(units + from + at + 1)) {
+                kept = at;
+                skipped = kDefaultLength;
+                break;
             }
-            moveUpTo(position);
-            unmoved = position + kDefaultLength;
-            nextStart = unmoved;
+        }
+        to += kept;
+        from += kept + skipped;
+        if (skipped != 0) {
+            runStart = from;
         }
     }
-    moveUpTo(length);
-    chars[written++] = '\'';
-    // The narrow form ends at the first NUL, should the path name hold one.
-    const void* nul = holdsNul ? std::memchr(chars, 0, written) : nullptr;
+    *to++ = '\'';
+    const auto written = static_cast<std::size_t>(to - chars);
+    // The narrow form ends at the first NUL, should the path name hold one. A
+    // NUL is never part of a "Default__", so every NUL seen is in the text.
+    const void* nul = nuls != 0 ? std::memchr(chars, 0, written) : nullptr;
     out.SetLength(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - chars) : written);
 }
