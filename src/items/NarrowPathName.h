@@ -79,13 +79,11 @@ void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& f
     char* to = chars + prefix.size();
     std::uint32_t nuls = 0;
     const std::int32_t lastStart = length - kDefaultLength;
-    std::int32_t runStart = 0; // the units from here to `from` went to the text just before `to`
     for (std::int32_t from = 0; from < length;) {
         const std::int32_t count = std::min(kNarrowStepUnits, length - from);
-        const NarrowedStep step = count == kNarrowStepUnits ? NarrowStep(units + from, to)
-                                  : length - kNarrowStepUnits >= runStart
-                                      ? NarrowStepEndingAt(units + length, to + count, count)
-                                      : NarrowUnits(units + from, count, to);
+        const NarrowedStep step = count == kNarrowStepUnits    ? NarrowStep(units + from, to)
+                                  : length >= kNarrowStepUnits ? NarrowLastUnits(units + length, count, to)
+                                                               : NarrowUnits(units + from, count, to);
         nuls |= step.nuls;
         std::int32_t kept = count;
         std::int32_t skipped = 0;
@@ -102,9 +100,6 @@ void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& f
         }
         to += kept;
         from += kept + skipped;
-        if (skipped != 0) {
-            runStart = from;
-        }
     }
     *to++ = '\'';
     const auto written = static_cast<std::size_t>(to - chars);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -25,57 +25,34 @@ char NarrowUnit(Unit unit)
     return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?';
 }
 
-// Narrows the kNarrowStepUnits units at `units` into as many bytes at `out`.
-template <typename Unit>
-NarrowedStep NarrowStep(const Unit* units, char* out)
-{
-    static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
 #ifdef QUILLMOOR_NARROW_WITH_SSE2
-    // Each unit is first held to at most 0x80 (x - max(x - 0x80, 0)), so the
-    // pack keeps it whole; the one byte above 127 left, 0x80, becomes "?".
-    // "D" and "d" are one compare once bit 5 is set in every byte.
-    const __m128i zero = _mm_setzero_si128();
+// The kNarrowStepUnits units at `units` in their 8-bit form, one byte each.
+// Each unit is first held to at most 0x80 (x - max(x - 0x80, 0)), so the pack
+// keeps it whole; the one byte above 127 left, 0x80, becomes "?".
+template <typename Unit>
+__m128i NarrowedBytes(const Unit* units)
+{
     const __m128i highest = _mm_set1_epi16(0x80);
     auto clamped = [&](const Unit* from) {
         const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         return _mm_sub_epi16(wide, _mm_subs_epu16(wide, highest));
     };
-    __m128i bytes = _mm_packus_epi16(clamped(units), clamped(units + 8));
-    const __m128i above = _mm_cmplt_epi8(bytes, zero);
-    bytes = _mm_xor_si128(bytes, _mm_and_si128(above, _mm_set1_epi8(static_cast<char>(0x80 ^ '?'))));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    const __m128i bytes = _mm_packus_epi16(clamped(units), clamped(units + 8));
+    const __m128i above = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    return _mm_xor_si128(bytes, _mm_and_si128(above, _mm_set1_epi8(static_cast<char>(0x80 ^ '?'))));
+}
+
+// The marks of 16 narrowed bytes: "D" and "d" are one compare once bit 5 is
+// set in every byte.
+inline NarrowedStep MarksOf(__m128i bytes)
+{
     const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
     return {static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d')))),
-            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)))};
-#else
-    NarrowedStep step;
-    for (std::int32_t position = 0; position < kNarrowStepUnits; ++position) {
-        const char narrow = NarrowUnit(units[position]);
-        out[position] = narrow;
-        if (narrow == 'D' || narrow == 'd') {
-            step.letters |= std::uint32_t{1} << position;
-        }
-        if (narrow == '\0') {
-            step.nuls |= std::uint32_t{1} << position;
-        }
-    }
-    return step;
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())))};
+}
 #endif
-}
 
-// Narrows the kNarrowStepUnits units before `end` into as many bytes before
-// `out`, and tells only of the last `count` of them: the step overlaps units
-// narrowed before, to the same bytes.
-template <typename Unit>
-NarrowedStep NarrowStepEndingAt(const Unit* end, char* outEnd, std::int32_t count)
-{
-    NarrowedStep step = NarrowStep(end - kNarrowStepUnits, outEnd - kNarrowStepUnits);
-    step.letters >>= kNarrowStepUnits - count;
-    step.nuls >>= kNarrowStepUnits - count;
-    return step;
-}
-
-// Narrows `count` units, fewer than a step, one at a time.
+// Narrows `count` units one at a time.
 template <typename Unit>
 NarrowedStep NarrowUnits(const Unit* units, std::int32_t count, char* out)
 {
@@ -87,4 +64,48 @@ NarrowedStep NarrowUnits(const Unit* units, std::int32_t count, char* out)
         step.nuls |= std::uint32_t{narrow == '\0'} << position;
     }
     return step;
+}
+
+// Narrows the kNarrowStepUnits units at `units` into as many bytes at `out`.
+template <typename Unit>
+NarrowedStep NarrowStep(const Unit* units, char* out)
+{
+    static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
+#ifdef QUILLMOOR_NARROW_WITH_SSE2
+    const __m128i bytes = NarrowedBytes(units);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    return MarksOf(bytes);
+#else
+    return NarrowUnits(units, kNarrowStepUnits, out);
+#endif
+}
+
+// Narrows the last `count` units before `end`, fewer than a step, into the
+// first `count` bytes at `out`, where kNarrowStepUnits bytes are written. The
+// kNarrowStepUnits units before `end` must all be readable: the step narrows
+// them all and keeps only the last `count`, shifted down in two 64-bit halves.
+template <typename Unit>
+NarrowedStep NarrowLastUnits(const Unit* end, std::int32_t count, char* out)
+{
+#ifdef QUILLMOOR_NARROW_WITH_SSE2
+    const __m128i bytes = NarrowedBytes(end - kNarrowStepUnits);
+    auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+    auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(bytes, 8)));
+    const std::int32_t dropped = 8 * (kNarrowStepUnits - count); // 8 to 120 bits
+    if (dropped >= 64) {
+        low = high >> (dropped - 64);
+        high = 0;
+    } else {
+        low = low >> dropped | high << (64 - dropped);
+        high >>= dropped;
+    }
+    std::memcpy(out, &low, sizeof low);
+    std::memcpy(out + sizeof low, &high, sizeof high);
+    NarrowedStep step = MarksOf(bytes);
+    step.letters >>= kNarrowStepUnits - count;
+    step.nuls >>= kNarrowStepUnits - count;
+    return step;
+#else
+    return NarrowUnits(end - count, count, out);
+#endif
 }
