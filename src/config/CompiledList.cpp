@@ -34,19 +34,22 @@ std::uint64_t FoldedProduct(std::uint64_t left, std::uint64_t right)
 #endif
 }
 
-// Two lanes, each taking 16 bytes in one multiply; their multiplies do not
-// wait for one another. The keys have the top bit of every byte set, so no
-// word of ASCII text cancels one out to a product of nothing.
-struct HashLanes {
-    std::uint64_t lane[2];
+// Keys for the sixteen words of a 128-byte round, and for the end. Every byte
+// has its top bit set, so no word of ASCII text cancels one out to a product
+// of nothing.
+constexpr std::uint64_t kPieceKeys[16] = {
+    0xD2A6E58C9298DD8Eull, 0xB68996EFEB91BD97ull, 0xEC8F9FB98FE58CB8ull, 0x8BA2CAEBA49ECEAEull,
+    0x9AB0DF98908FB4FFull, 0xEDD0F7F4DCCCBFAEull, 0xBE94CCFED7F2C992ull, 0x9EEBAAD7A6FDEB8Aull,
+    0x93D0D7D9FFF49197ull, 0xC5F9908FCFF2C8E2ull, 0xD885F6DAAB9DFE8Full, 0xB7C9A1BFE5E4FF94ull,
+    0xAAF2E6C7A3EEC7EAull, 0xDBE1BBA695ADA6BBull, 0xBB83FCAEC3C881A5ull, 0xEBDED1A08DF4E4E5ull};
+constexpr std::uint64_t kEndKeys[2] = {0xE6E49AFBE68FB091ull, 0xB5F0A99CD78D9A80ull};
+constexpr std::int64_t kRoundBytes = 128;
 
-    static constexpr std::uint64_t kKeys[4] = {0xA0F69DE4F8BDE4AFull, 0xE783FED1A0B4A8DBull, 0x8EBC6AF09C88C6E3ull,
-                                               0x9E3779B97F4A7C15ull};
-
-    void TakeFirst(std::uint64_t low, std::uint64_t high) { lane[0] = FoldedProduct(low ^ kKeys[0], high ^ lane[0]); }
-    void TakeSecond(std::uint64_t low, std::uint64_t high) { lane[1] = FoldedProduct(low ^ kKeys[1], high ^ lane[1]); }
-    std::uint64_t Finish() const { return FoldedProduct(lane[0] ^ kKeys[2], lane[1] ^ kKeys[3]); }
-};
+// The 16 bytes at `bytes` as one number, mixed with the keys of piece `piece`.
+std::uint64_t Piece(const char* bytes, std::size_t piece)
+{
+    return FoldedProduct(Load(bytes) ^ kPieceKeys[2 * piece], Load(bytes + 8) ^ kPieceKeys[2 * piece + 1]);
+}
 
 std::size_t SlotCountFor(std::size_t entries)
 {
@@ -59,32 +62,39 @@ std::size_t SlotCountFor(std::size_t entries)
 
 } // namespace
 
-// A hash of every byte of the text, 32 bytes a step in two lanes; the last
-// step reads the last 32 bytes, overlapping the one before. Every hook call
-// hashes one blueprint path; where hash codes agree the table compares the text
-// itself.
+// A hash of every byte of the text, in rounds of up to 128 bytes. The pieces of
+// a round, 16 bytes each with keys of their own, multiply independently and
+// are added up, so a hook's path of about a hundred bytes waits for one
+// multiply, not for one after another; rounds chain. The last piece of the
+// last round is the text's last 16 bytes, overlapping the piece before. Where
+// hash codes agree the table compares the text itself.
 std::size_t CompiledList::HashOf(std::string_view text)
 {
-    const std::size_t size = text.size();
+    const auto size = static_cast<std::int64_t>(text.size());
     const char* bytes = text.data();
-    const char* end = bytes + size;
-    HashLanes lanes{{0x9E3779B97F4A7C15ull ^ size, 0xC2B2AE3D27D4EB4Full}};
-    if (size >= 32) {
-        for (; end - bytes > 32; bytes += 32) {
-            lanes.TakeFirst(Load(bytes), Load(bytes + 8));
-            lanes.TakeSecond(Load(bytes + 16), Load(bytes + 24));
+    const char* const end = bytes + size;
+    std::uint64_t state = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(size);
+    for (; end - bytes > kRoundBytes; bytes += kRoundBytes) {
+        std::uint64_t sum = 0;
+        for (std::size_t piece = 0; piece < 8; ++piece) {
+            sum += Piece(bytes + 16 * piece, piece);
         }
-        lanes.TakeFirst(Load(end - 32), Load(end - 24));
-        lanes.TakeSecond(Load(end - 16), Load(end - 8));
-    } else if (size >= 16) {
-        lanes.TakeFirst(Load(bytes), Load(bytes + 8));
-        lanes.TakeSecond(Load(end - 16), Load(end - 8));
-    } else if (size >= 8) {
-        lanes.TakeFirst(Load(bytes), Load(end - 8));
-    } else if (size > 0) {
-        lanes.TakeFirst(Load(bytes, size), 0);
+        state = FoldedProduct(state ^ sum, kEndKeys[0]);
     }
-    return static_cast<std::size_t>(lanes.Finish());
+    const std::int64_t left = end - bytes;
+    std::uint64_t sum = 0;
+    if (left >= 16) {
+        const auto whole = static_cast<std::size_t>((left - 1) / 16); // at most 7
+        for (std::size_t piece = 0; piece < whole; ++piece) {
+            sum += Piece(bytes + 16 * piece, piece);
+        }
+        sum += Piece(end - 16, 7);
+    } else if (left >= 8) {
+        sum = FoldedProduct(Load(bytes) ^ kPieceKeys[14], Load(end - 8) ^ kPieceKeys[15]);
+    } else if (left > 0) {
+        sum = FoldedProduct(Load(bytes, static_cast<std::size_t>(left)) ^ kPieceKeys[14], kPieceKeys[15]);
+    }
+    return static_cast<std::size_t>(FoldedProduct(state ^ sum, kEndKeys[1]));
 }
 
 void CompiledList::Reserve(std::size_t entries, std::size_t textBytes)
