@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -20,6 +21,22 @@ std::string WithoutCarriageReturns(std::string text)
     return text;
 }
 
+CheckerRun RunOnce(const std::vector<std::string>& argv)
+{
+    ChildProcess child(argv);
+    child.CloseInput();
+    const std::optional<int> status = child.WaitForExit(std::chrono::seconds(120));
+    return {status.value_or(-1), WithoutCarriageReturns(child.Output()), WithoutCarriageReturns(child.Errors())};
+}
+
+// Whether a run under a runner failed before the checker ran: the checker,
+// whatever its exit status, says something on standard output, or on standard
+// error under its own name.
+bool RunnerFailed(const CheckerRun& run)
+{
+    return run.exitStatus != 0 && run.output.empty() && run.errors.find("quillmoor-check") == std::string::npos;
+}
+
 } // namespace
 
 CheckerRun RunChecker(const std::vector<std::string>& arguments)
@@ -29,13 +46,17 @@ CheckerRun RunChecker(const std::vector<std::string>& arguments)
         throw std::runtime_error("QUILLMOOR_CHECK_PROGRAM names no program; run this test through ctest");
     }
     std::vector<std::string> argv;
-    if (const std::string runner = FromEnvironment("QUILLMOOR_CHECK_RUNNER"); !runner.empty()) {
+    const std::string runner = FromEnvironment("QUILLMOOR_CHECK_RUNNER");
+    if (!runner.empty()) {
         argv.push_back(runner);
     }
     argv.push_back(program);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    ChildProcess child(argv);
-    child.CloseInput();
-    const std::optional<int> status = child.WaitForExit(std::chrono::seconds(120));
-    return {status.value_or(-1), WithoutCarriageReturns(child.Output()), WithoutCarriageReturns(child.Errors())};
+    // Wine on a busy machine now and then fails to start a program at all; such
+    // a run is tried again, three times in all.
+    CheckerRun run = RunOnce(argv);
+    for (int again = 0; again < 2 && !runner.empty() && RunnerFailed(run); ++again) {
+        run = RunOnce(argv);
+    }
+    return run;
 }

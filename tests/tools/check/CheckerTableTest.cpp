@@ -193,7 +193,7 @@ TEST(CheckerTable, EveryConfigFileGivesItsFindingsAndExitStatus)
         EXPECT_EQ(report["errors"].get<std::size_t>() + report["warnings"].get<std::size_t>(), findings.size());
 
         const CheckerRun text = RunChecker({row.config});
-        EXPECT_EQ(text.exitStatus, row.exitStatus);
+        EXPECT_EQ(text.exitStatus, row.exitStatus) << text.errors;
         const std::vector<std::string> lines = Lines(text.output);
         ASSERT_EQ(lines.size(), findings.size()) << text.output;
         for (std::size_t at = 0; at < lines.size(); ++at) {
