@@ -77,18 +77,17 @@ void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& f
     // "Default__" overwrites it, and the next occurrence is looked for only
     // after it.
     char* to = chars + prefix.size();
-    std::uint32_t nuls = 0;
+    NulWatch nuls;
     const std::int32_t lastStart = length - kDefaultLength;
     for (std::int32_t from = 0; from < length;) {
         const std::int32_t count = std::min(kNarrowStepUnits, length - from);
-        const NarrowedStep step = count == kNarrowStepUnits    ? NarrowStep(units + from, to)
-                                  : length >= kNarrowStepUnits ? NarrowLastUnits(units + length, count, to)
-                                                               : NarrowUnits(units + from, count, to);
-        nuls |= step.nuls;
+        const std::uint32_t letters = count == kNarrowStepUnits    ? NarrowStep(units + from, to, nuls)
+                                      : length >= kNarrowStepUnits ? NarrowLastUnits(units + length, count, to, nuls)
+                                                                   : NarrowUnits(units + from, count, to, nuls);
         std::int32_t kept = count;
         std::int32_t skipped = 0;
-        for (std::uint32_t letters = step.letters; letters != 0; letters &= letters - 1) {
-            const std::int32_t at = std::countr_zero(letters);
+        for (std::uint32_t left = letters; left != 0; left &= left - 1) {
+            const std::int32_t at = std::countr_zero(left);
             if (from + at > lastStart) {
                 break;
             }
@@ -103,8 +102,7 @@ void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& f
     }
     *to++ = '\'';
     const auto written = static_cast<std::size_t>(to - chars);
-    // The narrow form ends at the first NUL, should the path name hold one. A
-    // NUL is never part of a "Default__", so every NUL seen is in the text.
-    const void* nul = nuls != 0 ? std::memchr(chars, 0, written) : nullptr;
+    // The narrow form ends at the first NUL, should the path name hold one.
+    const void* nul = nuls.SawNul() ? std::memchr(chars, 0, written) : nullptr;
     out.SetLength(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - chars) : written);
 }

@@ -11,11 +11,30 @@
 // The units one step narrows, one bit each in the step's masks.
 inline constexpr std::int32_t kNarrowStepUnits = 16;
 
-// What one step found, one bit per unit: a "D" or a "d", where a "Default__"
-// may begin, and a NUL.
-struct NarrowedStep {
-    std::uint32_t letters = 0;
-    std::uint32_t nuls = 0;
+// Whether any unit narrowed so far was a NUL. Every unit a step narrows is a
+// unit of the path name, and a NUL is never part of a "Default__", so every
+// NUL seen is in the text.
+class NulWatch {
+public:
+    bool SawNul() const
+    {
+#ifdef QUILLMOOR_NARROW_WITH_SSE2
+        return sawNul || _mm_movemask_epi8(_mm_cmpeq_epi8(lowest, _mm_setzero_si128())) != 0;
+#else
+        return sawNul;
+#endif
+    }
+    void See(char narrow) { sawNul = sawNul || narrow == '\0'; }
+#ifdef QUILLMOOR_NARROW_WITH_SSE2
+    // The lowest byte of each lane so far: one instruction a step.
+    void See(__m128i bytes) { lowest = _mm_min_epu8(lowest, bytes); }
+
+private:
+    __m128i lowest = _mm_set1_epi8(-1);
+#else
+private:
+#endif
+    bool sawNul = false;
 };
 
 // One unit in its 8-bit form: itself up to 127, "?" above.
@@ -42,41 +61,42 @@ __m128i NarrowedBytes(const Unit* units)
     return _mm_xor_si128(bytes, _mm_and_si128(above, _mm_set1_epi8(static_cast<char>(0x80 ^ '?'))));
 }
 
-// The marks of 16 narrowed bytes: "D" and "d" are one compare once bit 5 is
-// set in every byte.
-inline NarrowedStep MarksOf(__m128i bytes)
+// One bit per byte of 16 narrowed bytes that is a "D" or a "d", where a
+// "Default__" may begin: one compare once bit 5 is set in every byte.
+inline std::uint32_t LettersOf(__m128i bytes)
 {
     const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-    return {static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d')))),
-            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())))};
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d'))));
 }
 #endif
 
-// Narrows `count` units one at a time.
+// Narrows `count` units one at a time; returns one bit per "D" or "d".
 template <typename Unit>
-NarrowedStep NarrowUnits(const Unit* units, std::int32_t count, char* out)
+std::uint32_t NarrowUnits(const Unit* units, std::int32_t count, char* out, NulWatch& nuls)
 {
-    NarrowedStep step;
+    std::uint32_t letters = 0;
     for (std::int32_t position = 0; position < count; ++position) {
         const char narrow = NarrowUnit(units[position]);
         out[position] = narrow;
-        step.letters |= std::uint32_t{narrow == 'D' || narrow == 'd'} << position;
-        step.nuls |= std::uint32_t{narrow == '\0'} << position;
+        nuls.See(narrow);
+        letters |= std::uint32_t{narrow == 'D' || narrow == 'd'} << position;
     }
-    return step;
+    return letters;
 }
 
-// Narrows the kNarrowStepUnits units at `units` into as many bytes at `out`.
+// Narrows the kNarrowStepUnits units at `units` into as many bytes at `out`;
+// returns one bit per "D" or "d".
 template <typename Unit>
-NarrowedStep NarrowStep(const Unit* units, char* out)
+std::uint32_t NarrowStep(const Unit* units, char* out, NulWatch& nuls)
 {
     static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
 #ifdef QUILLMOOR_NARROW_WITH_SSE2
     const __m128i bytes = NarrowedBytes(units);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-    return MarksOf(bytes);
+    nuls.See(bytes);
+    return LettersOf(bytes);
 #else
-    return NarrowUnits(units, kNarrowStepUnits, out);
+    return NarrowUnits(units, kNarrowStepUnits, out, nuls);
 #endif
 }
 
@@ -85,7 +105,7 @@ NarrowedStep NarrowStep(const Unit* units, char* out)
 // kNarrowStepUnits units before `end` must all be readable: the step narrows
 // them all and keeps only the last `count`, shifted down in two 64-bit halves.
 template <typename Unit>
-NarrowedStep NarrowLastUnits(const Unit* end, std::int32_t count, char* out)
+std::uint32_t NarrowLastUnits(const Unit* end, std::int32_t count, char* out, NulWatch& nuls)
 {
 #ifdef QUILLMOOR_NARROW_WITH_SSE2
     const __m128i bytes = NarrowedBytes(end - kNarrowStepUnits);
@@ -101,11 +121,9 @@ NarrowedStep NarrowLastUnits(const Unit* end, std::int32_t count, char* out)
     }
     std::memcpy(out, &low, sizeof low);
     std::memcpy(out + sizeof low, &high, sizeof high);
-    NarrowedStep step = MarksOf(bytes);
-    step.letters >>= kNarrowStepUnits - count;
-    step.nuls >>= kNarrowStepUnits - count;
-    return step;
+    nuls.See(bytes);
+    return LettersOf(bytes) >> (kNarrowStepUnits - count);
 #else
-    return NarrowUnits(end - count, count, out);
+    return NarrowUnits(end - count, count, out, nuls);
 #endif
 }
