@@ -21,6 +21,7 @@ std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& docume
 {
     auto snapshot = std::make_shared<ConfigSnapshot>();
     snapshot->debug = ReadDebug(document, snapshot->debugFailure);
+    snapshot->lookupFails = !snapshot->debugFailure.empty();
     if (!document.is_object()) {
         // Every list lookup fails the same way on a document that is no object;
         // ask the library with a key that is absent anyway, so nothing is copied.
@@ -29,6 +30,7 @@ std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& docume
         } catch (const nlohmann::json::exception& error) {
             snapshot->listFailure = error.what();
         }
+        snapshot->lookupFails = !snapshot->debugFailure.empty() || !snapshot->listFailure.empty();
         return snapshot;
     }
     for (std::size_t index = 0; index < kConfigListCount; ++index) {

@@ -14,8 +14,12 @@
 // changed afterwards, and replaced whole by the next read that succeeds.
 class ConfigSnapshot {
 public:
+    // What every hook call reads comes first: Debug, whether a lookup fails, and
+    // then the lists, each on a cache line of its own where a list takes 64
+    // bytes, so a call reads two lines of the snapshot, not five.
     bool debug = false;
-    std::array<CompiledList, kConfigListCount> lists;
+    bool lookupFails = false; // debugFailure or listFailure is set
+    alignas(64) std::array<CompiledList, kConfigListCount> lists;
     // The JSON library's text for a lookup that fails on this document (one that
     // is not an object, or a Debug that is not a boolean); empty when none does.
     std::string debugFailure;
@@ -24,10 +28,7 @@ public:
     const CompiledList& List(ConfigList list) const { return lists[static_cast<std::size_t>(list)]; }
     // Whether a hook on `list` has anything to do: a trace line to write, a
     // list with entries to look its path up in, or a failed lookup to report.
-    bool GivesWorkTo(ConfigList list) const
-    {
-        return debug || !List(list).IsEmpty() || !debugFailure.empty() || !listFailure.empty();
-    }
+    bool GivesWorkTo(ConfigList list) const { return debug || !List(list).IsEmpty() || lookupFails; }
     // True the first time it is asked, false ever after: a failing lookup is
     // reported once per document, not on every call.
     bool ClaimFailureReport() const { return !failureReported.exchange(true, std::memory_order_relaxed); }
