@@ -26,7 +26,8 @@ namespace {
 
 // How many snapshots have been published; a call compares it with its slot's
 // to see whether the snapshot it read last is still the one in force. Outside
-// the store, so a call reads it without asking for the store first.
+// the store, so a call reads it without asking for the store first; written
+// only under the store's lock, together with the snapshot in force.
 constinit std::atomic<std::uint64_t> publishedGeneration{1};
 
 struct ReaderSlot;
@@ -83,7 +84,6 @@ struct Store {
     std::mutex mutex;
     // Until the first read the document is JSON null.
     std::shared_ptr<const ConfigSnapshot> current = CompileConfig(nlohmann::json());
-    std::uint64_t currentGeneration = 1;
     std::vector<std::shared_ptr<const ConfigSnapshot>> retired;
     // Slots are claimed per outermost call, not per thread, so a thread that
     // has ended holds none and its slot serves the next caller. Nothing here is
@@ -159,7 +159,7 @@ void MoveToCurrent(ReaderSlot& slot, bool nested)
         slot.outer.push_back(slot.snapshot);
     }
     slot.snapshot = store.current.get();
-    slot.generation = store.currentGeneration;
+    slot.generation = publishedGeneration.load(std::memory_order_relaxed);
 }
 
 bool IsReadByACall(const Store& store, const ConfigSnapshot* snapshot)
@@ -182,8 +182,7 @@ void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
         std::lock_guard lock(store.mutex);
         configListsWithWork.store(ListsWithWork(*snapshot), std::memory_order_relaxed);
         store.retired.push_back(std::exchange(store.current, std::move(snapshot)));
-        ++store.currentGeneration;
-        publishedGeneration.store(store.currentGeneration, std::memory_order_release);
+        publishedGeneration.store(publishedGeneration.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
     ReclaimRetiredConfigs();
 }

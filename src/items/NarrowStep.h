@@ -26,13 +26,13 @@ public:
     }
     void See(char narrow) { sawNul = sawNul || narrow == '\0'; }
 #ifdef QUILLMOOR_NARROW_WITH_SSE2
-    // The lowest byte of each lane so far: one instruction a step.
     void See(__m128i bytes) { lowest = _mm_min_epu8(lowest, bytes); }
+#endif
 
 private:
+#ifdef QUILLMOOR_NARROW_WITH_SSE2
+    // The lowest byte of each lane so far: one instruction a step.
     __m128i lowest = _mm_set1_epi8(-1);
-#else
-private:
 #endif
     bool sawNul = false;
 };
