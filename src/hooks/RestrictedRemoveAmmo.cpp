@@ -3,6 +3,7 @@
 #include "AsaApi/HostNames.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
+#include "hooks/OutOfLine.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
@@ -49,13 +50,20 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
     return true;
 }
 
+QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, bool flag)
+{
+    if (DecideOrPassOn(HostNames::kRemoveClipAmmo, false, [&] { return EmptyClipIfRestricted(item); })) {
+        return;
+    }
+    return gameRemoveClipAmmo(item, flag);
+}
+
 } // namespace
 
 void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
 {
-    if (item != nullptr && ConfigGivesWorkTo(ConfigList::RestrictedRemoveAmmo) &&
-        DecideOrPassOn(HostNames::kRemoveClipAmmo, false, [&] { return EmptyClipIfRestricted(item); })) {
-        return;
+    if (item != nullptr && ConfigGivesWorkTo(ConfigList::RestrictedRemoveAmmo)) {
+        return DecideThenCallGame(item, flag);
     }
     return gameRemoveClipAmmo(item, flag);
 }

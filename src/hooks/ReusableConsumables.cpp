@@ -3,6 +3,7 @@
 #include "AsaApi/HostNames.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
+#include "hooks/OutOfLine.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
@@ -43,12 +44,18 @@ bool AddCopiesIfReusable(UPrimalItem* item)
     return true;
 }
 
+QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, UPrimalItem* other, int value)
+{
+    DecideOrPassOn(HostNames::kUsed, false, [&] { return AddCopiesIfReusable(item); });
+    return gameUsed(item, other, value);
+}
+
 } // namespace
 
 void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableConsumables)) {
-        DecideOrPassOn(HostNames::kUsed, false, [&] { return AddCopiesIfReusable(item); });
+        return DecideThenCallGame(item, other, value);
     }
     return gameUsed(item, other, value);
 }

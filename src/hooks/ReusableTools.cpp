@@ -3,6 +3,7 @@
 #include "AsaApi/HostNames.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
+#include "hooks/OutOfLine.h"
 #include "items/BlueprintPath.h"
 
 namespace {
@@ -19,12 +20,18 @@ float DurabilityChange(UPrimalItem* item, float amount)
     return config.TraceAndCount("CD: (Item) {}", path) > 0 ? 0.0f : amount;
 }
 
+QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, float amount, bool flag)
+{
+    amount = DecideOrPassOn(HostNames::kAddItemDurability, amount, [&] { return DurabilityChange(item, amount); });
+    return gameAddItemDurability(item, amount, flag);
+}
+
 } // namespace
 
 void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableTools)) {
-        amount = DecideOrPassOn(HostNames::kAddItemDurability, amount, [&] { return DurabilityChange(item, amount); });
+        return DecideThenCallGame(item, amount, flag);
     }
     return gameAddItemDurability(item, amount, flag);
 }

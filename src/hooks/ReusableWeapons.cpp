@@ -3,6 +3,7 @@
 #include "AsaApi/HostNames.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
+#include "hooks/OutOfLine.h"
 #include "host/HostField.h"
 #include "items/BlueprintPath.h"
 
@@ -57,12 +58,18 @@ int AmountToConsume(AShooterWeapon* weapon, int amount)
     return amount;
 }
 
+QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(AShooterWeapon* weapon, int amount)
+{
+    amount = DecideOrPassOn(HostNames::kConsumeAmmoItem, amount, [&] { return AmountToConsume(weapon, amount); });
+    return gameConsumeAmmoItem(weapon, amount);
+}
+
 } // namespace
 
 void ConsumeAmmoItemHook(AShooterWeapon* weapon, int amount)
 {
     if (weapon != nullptr && ConfigGivesWorkTo(ConfigList::ReusableWeapons)) {
-        amount = DecideOrPassOn(HostNames::kConsumeAmmoItem, amount, [&] { return AmountToConsume(weapon, amount); });
+        return DecideThenCallGame(weapon, amount);
     }
     return gameConsumeAmmoItem(weapon, amount);
 }
