@@ -1,5 +1,7 @@
 #include "config/CompiledList.h"
 
+#include "config/SameBytes.h"
+
 #include <cstring>
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
@@ -49,31 +51,6 @@ constexpr std::int64_t kRoundBytes = 128;
 std::uint64_t Piece(const char* bytes, std::size_t piece)
 {
     return FoldedProduct(Load(bytes) ^ kPieceKeys[2 * piece], Load(bytes + 8) ^ kPieceKeys[2 * piece + 1]);
-}
-
-// Whether two texts of one length are the same, compared 8 bytes at a time, the
-// last word overlapping the one before. The C library's memcmp, reached through
-// the dynamic linker and switching to its 256-bit registers, made this compare
-// cost a listed path's hook several times as much as the hash.
-bool SameBytes(const char* left, const char* right, std::size_t count)
-{
-    if (count >= 8) {
-        for (std::size_t at = 0; at + 8 < count; at += 8) {
-            if (Load(left + at) != Load(right + at)) {
-                return false;
-            }
-        }
-        return Load(left + count - 8) == Load(right + count - 8);
-    }
-    if (count >= 4) {
-        return Load(left, 4) == Load(right, 4) && Load(left + count - 4, 4) == Load(right + count - 4, 4);
-    }
-    for (std::size_t at = 0; at < count; ++at) {
-        if (left[at] != right[at]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::size_t SlotCountFor(std::size_t entries)

@@ -1,5 +1,6 @@
 // Compiling a config document into the lists the hooks look paths up in.
 #include "config/ConfigSnapshot.h"
+#include "config/SameBytes.h"
 #include "support/ReferenceBlueprintPath.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,29 @@ TEST(CompiledList, FindsEntriesOfEveryLengthAndNoNearMiss)
             EXPECT_EQ(list.CountMatches(nearMiss), 0) << "byte " << index;
         }
         EXPECT_EQ(list.CountMatches(text + "#"), 0);
+    }
+}
+
+// Where hash codes agree the list compares the texts word by word, the last
+// word overlapping: a difference in any one byte, at every length around the
+// word sizes, and in the top bit alone, must show.
+TEST(SameBytes, SeesADifferenceInAnyOneByte)
+{
+    for (std::size_t length = 0; length <= 40; ++length) {
+        SCOPED_TRACE(length);
+        std::string text;
+        for (std::size_t index = 0; index < length; ++index) {
+            text += static_cast<char>(0x41 + (index * 5) % 60);
+        }
+        const std::string copy(text.begin(), text.end());
+        EXPECT_TRUE(SameBytes(text.data(), copy.data(), length));
+        for (std::size_t index = 0; index < length; ++index) {
+            for (const char flip : {'\x01', '\x80'}) {
+                std::string other = text;
+                other[index] = static_cast<char>(other[index] ^ flip);
+                EXPECT_FALSE(SameBytes(text.data(), other.data(), length)) << "byte " << index;
+            }
+        }
     }
 }
 

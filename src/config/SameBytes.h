@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Whether the `count` bytes at `left` and at `right` are the same, compared 8
+// bytes at a time, the last word overlapping the one before. A compiled list
+// compares a hook's path with an entry this way where their hash codes agree:
+// the C library's memcmp, reached through the dynamic linker and switching to
+// its 256-bit registers, made that compare cost a listed path's hook several
+// times as much as the hash.
+inline bool SameBytes(const char* left, const char* right, std::size_t count)
+{
+    auto word = [](const char* bytes, std::size_t size) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, bytes, size);
+        return value;
+    };
+    if (count >= 8) {
+        for (std::size_t at = 0; at + 8 < count; at += 8) {
+            if (word(left + at, 8) != word(right + at, 8)) {
+                return false;
+            }
+        }
+        return word(left + count - 8, 8) == word(right + count - 8, 8);
+    }
+    if (count >= 4) {
+        return word(left, 4) == word(right, 4) && word(left + count - 4, 4) == word(right + count - 4, 4);
+    }
+    for (std::size_t at = 0; at < count; ++at) {
+        if (left[at] != right[at]) {
+            return false;
+        }
+    }
+    return true;
+}
