@@ -6,7 +6,6 @@
 #include "FloorRuns.h"
 #include "config/ConfigStore.h"
 
-#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -15,57 +14,63 @@ namespace {
 
 constexpr std::size_t kOtherEntries = 1024;
 constexpr double kLeastSpeedUp = 1.7;
-
-// Arithmetic that shares nothing: how far two threads can scale on this
-// machine as it is loaded now.
-void PlainArithmetic(const HookObjects& /*objects*/, std::int64_t calls)
-{
-    std::uint64_t state = 1;
-    for (std::int64_t call = 0; call < calls; ++call) {
-        for (int step = 0; step < 64; ++step) {
-            state = state * 6364136223846793005ull + 1442695040888963407ull;
-        }
-    }
-    static std::atomic<std::uint64_t> kept{0};
-    kept.fetch_xor(state, std::memory_order_relaxed);
-}
+// Fewer rounds than this in which the floor scaled, and the row is judged on
+// all rounds: the machine did not give two threads room enough to tell.
+constexpr std::size_t kLeastRoundsWithRoom = 5;
+constexpr std::chrono::seconds kWarmUp{2};
 
 struct SpeedUps {
-    double calls;    // of the run measured
-    double plain;    // of plain arithmetic, in the same rounds
-    double relative; // of the run over that of plain arithmetic, round by round
+    double hook;                // median over all rounds
+    double floor;               // the hook's floor, in the same rounds
+    std::size_t roundsWithRoom; // rounds in which the floor scaled to the target
+    double hookWithRoom;        // median over those rounds
 };
 
-// Throughput on two threads over throughput on one: each thread of the pair
-// makes as many calls as the one thread alone. Plain arithmetic runs in the
-// same rounds, so the row shows how far the machine let any two threads scale
-// while it was measured.
-SpeedUps SpeedUp(CallingThreads& threads, Run run, BenchContext& context)
+// Throughput on two threads over throughput on one, for the hook and for its
+// floor, in the same shuffled rounds: each thread of the pair makes as many
+// calls as the one thread alone. On a shared machine two threads do not always
+// get two cores to themselves (two virtual processors can be halves of one
+// core for a while, and then the host's calls alone scale no better than 1.1x);
+// the floor, timed beside the hook, shows in which rounds they did.
+SpeedUps SpeedUp(CallingThreads& threads, Hook hook, BenchContext& context)
 {
     RoundPlan plan = context.plan;
     // Long enough that one thread starting after the other counts little,
     // short enough that most batches run between two of the scheduler's turns.
     plan.batch = std::chrono::milliseconds(3);
+    const Run hookRun = HookRun(hook);
+    const Run floorRun = FloorRun(hook, ListCase::Listed);
     const std::vector<Variant> variants = {
-        {"one thread", [&](std::int64_t calls) { return threads.RunOn(1, run, calls); }},
-        {"two threads", [&](std::int64_t calls) { return threads.RunOn(2, run, calls); }},
-        {"plain, one thread", [&](std::int64_t calls) { return threads.RunOn(1, &PlainArithmetic, calls); }},
-        {"plain, two threads", [&](std::int64_t calls) { return threads.RunOn(2, &PlainArithmetic, calls); }},
+        {"hook, one thread", [&](std::int64_t calls) { return threads.RunOn(1, hookRun, calls); }},
+        {"hook, two threads", [&](std::int64_t calls) { return threads.RunOn(2, hookRun, calls); }},
+        {"floor, one thread", [&](std::int64_t calls) { return threads.RunOn(1, floorRun, calls); }},
+        {"floor, two threads", [&](std::int64_t calls) { return threads.RunOn(2, floorRun, calls); }},
     };
     const RoundTimes times = RunPairedRounds(variants, plan, context.random);
-    const std::vector<double> twoOverOne = RatiosPerRound(times, 1, 0);
-    const std::vector<double> plainTwoOverOne = RatiosPerRound(times, 3, 2);
-    std::vector<double> relative;
-    for (std::size_t round = 0; round < twoOverOne.size(); ++round) {
-        relative.push_back(plainTwoOverOne[round] / twoOverOne[round]);
+    const std::vector<double> hookTwoOverOne = RatiosPerRound(times, 1, 0);
+    const std::vector<double> floorTwoOverOne = RatiosPerRound(times, 3, 2);
+    std::vector<double> hookWithRoom;
+    for (std::size_t round = 0; round < hookTwoOverOne.size(); ++round) {
+        if (2.0 / floorTwoOverOne[round] >= kLeastSpeedUp) {
+            hookWithRoom.push_back(2.0 / hookTwoOverOne[round]);
+        }
     }
-    return {2.0 / MedianRatio(times, 1, 0), 2.0 / MedianRatio(times, 3, 2), Median(std::move(relative))};
+    const std::size_t roundsWithRoom = hookWithRoom.size();
+    return {2.0 / MedianRatio(times, 1, 0), 2.0 / MedianRatio(times, 3, 2), roundsWithRoom,
+            roundsWithRoom > 0 ? Median(std::move(hookWithRoom)) : 0.0};
 }
 
-std::string Figure(const SpeedUps& speedUps)
+// New threads scale poorly for their first second or so on this kind of
+// machine (the scheduler has yet to spread them), whatever they run: they call
+// for a while before the first row is timed.
+void WarmUp(CallingThreads& threads)
 {
-    return Times(speedUps.calls) + " calls/s (plain arithmetic " + Times(speedUps.plain) + ", per round " +
-           Times(speedUps.relative) + " of it)";
+    const auto until = std::chrono::steady_clock::now() + kWarmUp;
+    while (std::chrono::steady_clock::now() < until) {
+        for (const Hook hook : kHooks) {
+            threads.RunOn(2, HookRun(hook), 1000);
+        }
+    }
 }
 
 } // namespace
@@ -73,15 +78,20 @@ std::string Figure(const SpeedUps& speedUps)
 void TwoThreadRows(Table& table, BenchContext& context)
 {
     table.Heading("Throughput of 2 calling threads against 1, N = 1,024, listed, Debug off");
-    table.Note("each thread calls on objects of its own; the floor row shows how far the host's calls scale alone;");
-    table.Note("plain arithmetic, timed in the same rounds, how far the machine let any two threads scale meanwhile");
+    table.Note("each thread calls on objects of its own; the hook's floor runs in the same shuffled rounds");
+    table.Note("judged on the rounds in which the floor itself scaled to 1.70x, when there are at least " +
+               std::to_string(kLeastRoundsWithRoom) + " (the machine gave two threads room); on all rounds otherwise");
     PublishConfig(Compiled(ListsDocument(kOtherEntries, true, false)));
     CallingThreads threads({AddHookObjects(), AddHookObjects()});
+    WarmUp(threads);
     for (const Hook hook : kHooks) {
-        const SpeedUps speedUps = SpeedUp(threads, HookRun(hook), context);
-        table.Add(std::string(NameOf(hook)) + ", 2 threads against 1", Figure(speedUps),
-                  AtLeast(speedUps.calls, kLeastSpeedUp, ">= 1.70x"));
+        const SpeedUps speedUps = SpeedUp(threads, hook, context);
+        const bool enoughRoom = speedUps.roundsWithRoom >= kLeastRoundsWithRoom;
+        const std::string figure =
+            Times(speedUps.hook) + " calls/s, floor " + Times(speedUps.floor) + "; " +
+            std::to_string(speedUps.roundsWithRoom) + " rounds with room" +
+            (speedUps.roundsWithRoom > 0 ? ", hook in them " + Times(speedUps.hookWithRoom) : std::string());
+        table.Add(std::string(NameOf(hook)) + ", 2 threads against 1", figure,
+                  AtLeast(enoughRoom ? speedUps.hookWithRoom : speedUps.hook, kLeastSpeedUp, ">= 1.70x"));
     }
-    table.Add("AddItemDurability floor, 2 threads against 1",
-              Figure(SpeedUp(threads, FloorRun(Hook::AddItemDurability, ListCase::Listed), context)), NoTarget());
 }
