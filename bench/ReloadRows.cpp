@@ -75,8 +75,9 @@ void MeasureReload(const ConfigFolder& empty, const ConfigFolder& folder, UPrima
 
 // With `folder` in force: the first call after reloading it again, against a
 // call after the same reading and compiling with nothing published. The
-// reload's own work leaves the host's code and data cold for both; only the
-// picking up of a new snapshot tells them apart.
+// reload's own work, freeing the snapshot it replaces included, leaves the
+// host's code and data cold for both; only the picking up of a new snapshot
+// tells them apart.
 void MeasureFirstCall(const ConfigFolder& folder, UPrimalItem* tool, bool reloadFirst, Sample& sample)
 {
     for (int turn = 0; turn < 2; ++turn) {
@@ -85,7 +86,10 @@ void MeasureFirstCall(const ConfigFolder& folder, UPrimalItem* tool, bool reload
             sample.firstCallNanoseconds = TimeOneCall(tool);
             sample.warmCallNanoseconds = WarmCall(tool);
         } else {
-            const auto unpublished = folder.ReadWithoutPublishing();
+            auto unpublished = folder.ReadWithoutPublishing();
+            // A reload frees the snapshot it replaces before the first call; so
+            // does this side, so that the two calls start from the same caches.
+            unpublished = folder.ReadWithoutPublishing();
             sample.steadyCallNanoseconds = TimeOneCall(tool);
             WarmCall(tool);
         }
