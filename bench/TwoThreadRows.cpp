@@ -29,9 +29,9 @@ struct SpeedUps {
 // Throughput on two threads over throughput on one, for the hook and for its
 // floor, in the same shuffled rounds: each thread of the pair makes as many
 // calls as the one thread alone. On a shared machine two threads do not always
-// get two cores to themselves (two virtual processors can be halves of one
-// core for a while, and then the host's calls alone scale no better than 1.1x);
-// the floor, timed beside the hook, shows in which rounds they did.
+// get two cores' worth: at times the host's calls alone scaled no better than
+// 1.1x here, while plain arithmetic still scaled. The floor, timed beside the
+// hook, shows in which rounds the machine gave them room.
 SpeedUps SpeedUp(CallingThreads& threads, Hook hook, BenchContext& context)
 {
     RoundPlan plan = context.plan;
@@ -60,9 +60,9 @@ SpeedUps SpeedUp(CallingThreads& threads, Hook hook, BenchContext& context)
             roundsWithRoom > 0 ? Median(std::move(hookWithRoom)) : 0.0};
 }
 
-// New threads scale poorly for their first second or so on this kind of
-// machine (the scheduler has yet to spread them), whatever they run: they call
-// for a while before the first row is timed.
+// New threads scaled poorly here for their first second or so, whatever they
+// ran, and the first row timed fell in it in every run: they call for a while
+// before any row is timed.
 void WarmUp(CallingThreads& threads)
 {
     const auto until = std::chrono::steady_clock::now() + kWarmUp;
