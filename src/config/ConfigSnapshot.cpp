@@ -15,24 +15,20 @@ bool ReadDebug(const nlohmann::json& document, std::string& failure)
     }
 }
 
-} // namespace
-
-std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& document)
+// Every list lookup fails the same way on a document that is no object; asks
+// the library with a key that is absent anyway, so nothing is copied.
+std::string ListLookupFailure(const nlohmann::json& document)
 {
-    auto snapshot = std::make_shared<ConfigSnapshot>();
-    snapshot->debug = ReadDebug(document, snapshot->debugFailure);
-    snapshot->lookupFails = !snapshot->debugFailure.empty();
-    if (!document.is_object()) {
-        // Every list lookup fails the same way on a document that is no object;
-        // ask the library with a key that is absent anyway, so nothing is copied.
-        try {
-            (void)document.value("ReusableTools", 0);
-        } catch (const nlohmann::json::exception& error) {
-            snapshot->listFailure = error.what();
-        }
-        snapshot->lookupFails = !snapshot->debugFailure.empty() || !snapshot->listFailure.empty();
-        return snapshot;
+    try {
+        (void)document.value("ReusableTools", 0);
+    } catch (const nlohmann::json::exception& error) {
+        return error.what();
     }
+    return {};
+}
+
+void CompileLists(const nlohmann::json& document, ConfigSnapshot& snapshot)
+{
     for (std::size_t index = 0; index < kConfigListCount; ++index) {
         auto member = document.find(std::string(kConfigListKeys[index]));
         if (member == document.end()) {
@@ -41,7 +37,7 @@ std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& docume
         // Iterating a value of any type yields the list's entries: an array's
         // elements, an object's values in key order, nothing for null, and a
         // single string, number or boolean itself.
-        CompiledList& list = snapshot->lists[index];
+        CompiledList& list = snapshot.lists[index];
         std::size_t entries = 0;
         std::size_t textBytes = 0;
         for (const nlohmann::json& entry : *member) {
@@ -57,5 +53,19 @@ std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& docume
             }
         }
     }
+}
+
+} // namespace
+
+std::shared_ptr<const ConfigSnapshot> CompileConfig(const nlohmann::json& document)
+{
+    auto snapshot = std::make_shared<ConfigSnapshot>();
+    snapshot->debug = ReadDebug(document, snapshot->debugFailure);
+    if (document.is_object()) {
+        CompileLists(document, *snapshot);
+    } else {
+        snapshot->listFailure = ListLookupFailure(document);
+    }
+    snapshot->lookupFails = !snapshot->debugFailure.empty() || !snapshot->listFailure.empty();
     return snapshot;
 }
