@@ -2,6 +2,8 @@
 
 #include "items/NarrowStep.h"
 #include "items/NarrowText.h"
+#include "items/NarrowWideStep.h"
+#include "items/ProcessorFeatures.h"
 
 #include <algorithm>
 #include <bit>
@@ -57,18 +59,16 @@ namespace NarrowPathNameParts {
 
 inline constexpr std::int32_t kDefaultLength = 9; // "Default__"
 
-} // namespace NarrowPathNameParts
-
-template <typename Unit, typename Folding>
-void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& folding, NarrowText& out)
+// The narrowing itself, in steps of `Steps`.
+template <typename Steps, typename Unit, typename Folding>
+void NarrowInSteps(const Unit* units, std::int32_t fullLength, const Folding& folding, NarrowText& out)
 {
-    using namespace NarrowPathNameParts;
     const std::int32_t length = folding.EndsWithClassSuffix(units, fullLength) ? fullLength - 2 : fullLength;
 
     constexpr std::string_view prefix = "Blueprint'";
     // Room for the closing "'" and for a whole step past the kept path name:
     // the last step writes all of its bytes.
-    char* chars = out.Reset(prefix.size() + static_cast<std::size_t>(length) + kNarrowStepUnits);
+    char* chars = out.Reset(prefix.size() + static_cast<std::size_t>(length) + Steps::kUnits);
     prefix.copy(chars, prefix.size());
     // Step by step: narrow the units from `from` on to `to`, then look at each
     // "D" or "d" of the step where a whole "Default__" fits; the caller's
@@ -80,10 +80,9 @@ void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& f
     NulWatch nuls;
     const std::int32_t lastStart = length - kDefaultLength;
     for (std::int32_t from = 0; from < length;) {
-        const std::int32_t count = std::min(kNarrowStepUnits, length - from);
-        const std::uint32_t letters = count == kNarrowStepUnits    ? NarrowStep(units + from, to, nuls)
-                                      : length >= kNarrowStepUnits ? NarrowLastUnits(units + length, count, to, nuls)
-                                                                   : NarrowUnits(units + from, count, to, nuls);
+        const std::int32_t count = std::min(Steps::kUnits, length - from);
+        const std::uint32_t letters = count == Steps::kUnits ? Steps::Whole(units + from, to, nuls)
+                                                             : Steps::Last(units + length, count, length, to, nuls);
         std::int32_t kept = count;
         std::int32_t skipped = 0;
         for (std::uint32_t left = letters; left != 0; left &= left - 1) {
@@ -105,4 +104,27 @@ void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& f
     // The narrow form ends at the first NUL, should the path name hold one.
     const void* nul = nuls.SawNul() ? std::memchr(chars, 0, written) : nullptr;
     out.SetLength(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - chars) : written);
+}
+
+#ifdef QUILLMOOR_NARROW_WITH_AVX2
+template <typename Unit, typename Folding>
+QUILLMOOR_AVX2_FUNCTION void NarrowInWideSteps(const Unit* units, std::int32_t fullLength, const Folding& folding,
+                                               NarrowText& out)
+{
+    NarrowInSteps<NarrowBy32>(units, fullLength, folding, out);
+}
+#endif
+
+} // namespace NarrowPathNameParts
+
+template <typename Unit, typename Folding>
+void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& folding, NarrowText& out)
+{
+#ifdef QUILLMOOR_NARROW_WITH_AVX2
+    if (kProcessorRunsAvx2) {
+        NarrowPathNameParts::NarrowInWideSteps(units, fullLength, folding, out);
+        return;
+    }
+#endif
+    NarrowPathNameParts::NarrowInSteps<NarrowBy16>(units, fullLength, folding, out);
 }

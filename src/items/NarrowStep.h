@@ -127,3 +127,22 @@ std::uint32_t NarrowLastUnits(const Unit* end, std::int32_t count, char* out, Nu
     return NarrowUnits(end - count, count, out, nuls);
 #endif
 }
+
+// Narrowing in steps of kNarrowStepUnits units, as the narrowing loop takes
+// them: whole steps, and the last units of a path name, fewer than a step.
+struct NarrowBy16 {
+    static constexpr std::int32_t kUnits = kNarrowStepUnits;
+
+    template <typename Unit>
+    static std::uint32_t Whole(const Unit* units, char* out, NulWatch& nuls)
+    {
+        return NarrowStep(units, out, nuls);
+    }
+    // The last `count` units before `end`, of a path name of `length` units;
+    // kUnits bytes are written.
+    template <typename Unit>
+    static std::uint32_t Last(const Unit* end, std::int32_t count, std::int32_t length, char* out, NulWatch& nuls)
+    {
+        return length >= kUnits ? NarrowLastUnits(end, count, out, nuls) : NarrowUnits(end - count, count, out, nuls);
+    }
+};

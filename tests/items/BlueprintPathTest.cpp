@@ -2,6 +2,7 @@
 // narrow form the hooks compare and trace, built both ways the plug-in builds it.
 #include "items/BlueprintPath.h"
 #include "host/HostFunctions.h"
+#include "items/NarrowPathName.h"
 #include "support/ReferenceBlueprintPath.h"
 
 #include "GameWorld.h"
@@ -183,9 +184,10 @@ TEST_F(BlueprintPath, EveryHostTextGoesBackToTheHost)
     EXPECT_EQ(Standin::BadHostFrees(), badFreesBefore);
 }
 
-// The hooks build the narrow path straight from the host's path name; it must
-// equal the narrow form of the host-text path for any path name at all.
-TEST_F(BlueprintPath, TheDirectNarrowBuildEqualsTheNarrowFormOfTheHostText)
+// Path names of fragments drawn at random, most of them short, every tenth long:
+// the fragments a blueprint path is made of, and every unit that is handled
+// on its own.
+std::vector<std::u16string> RandomPathNames(int count)
 {
     const std::vector<std::u16string> fragments = {
         u"Default__", u"default__", u"DEFAULT__", u"dEfAuLt__", u"Defa",       u"ult__",
@@ -198,17 +200,52 @@ TEST_F(BlueprintPath, TheDirectNarrowBuildEqualsTheNarrowFormOfTheHostText)
     std::uniform_int_distribution<std::size_t> pick(0, fragments.size() - 1);
     std::uniform_int_distribution<int> shortCount(0, 12);
     std::uniform_int_distribution<int> longCount(40, 160);
-    for (int round = 0; round < 3000; ++round) {
-        const int count = round % 10 == 0 ? longCount(random) : shortCount(random);
+    std::vector<std::u16string> pathNames;
+    for (int round = 0; round < count; ++round) {
+        const int fragmentCount = round % 10 == 0 ? longCount(random) : shortCount(random);
         std::u16string pathName;
-        for (int fragment = 0; fragment < count; ++fragment) {
+        for (int fragment = 0; fragment < fragmentCount; ++fragment) {
             pathName += fragments[pick(random)];
         }
-        UClass* uClass = ClassWith(pathName);
+        pathNames.push_back(std::move(pathName));
+    }
+    return pathNames;
+}
+
+// The hooks build the narrow path straight from the host's path name; it must
+// equal the narrow form of the host-text path for any path name at all.
+TEST_F(BlueprintPath, TheDirectNarrowBuildEqualsTheNarrowFormOfTheHostText)
+{
+    const std::vector<std::u16string> pathNames = RandomPathNames(3000);
+    for (std::size_t round = 0; round < pathNames.size(); ++round) {
+        UClass* uClass = ClassWith(pathNames[round]);
         NarrowText built;
         BuildNarrowClassPath(uClass, built);
         ASSERT_EQ(built.View(), Reference::ToNarrowText(Reference::GetClassBlueprintPath(uClass)))
-            << "round " << round << ", path name of " << pathName.size() << " units";
+            << "round " << round << ", path name of " << pathNames[round].size() << " units";
+    }
+}
+
+// A processor narrows in steps of 16 units or, with AVX2, of 32; the hooks
+// take whichever it runs, so each must give the same text. Only ASCII letters
+// have a case in these path names, so the tools' folding is the host's.
+TEST_F(BlueprintPath, EveryStepWidthBuildsTheSameNarrowPath)
+{
+    const std::vector<std::u16string> pathNames = RandomPathNames(3000);
+    for (std::size_t round = 0; round < pathNames.size(); ++round) {
+        const std::u16string& pathName = pathNames[round];
+        SCOPED_TRACE("round " + std::to_string(round) + ", path name of " + std::to_string(pathName.size()) + " units");
+        const std::string expected = Reference::ToNarrowText(Reference::GetClassBlueprintPath(ClassWith(pathName)));
+        const auto length = static_cast<std::int32_t>(pathName.size());
+        NarrowText built;
+        NarrowPathNameParts::NarrowInSteps<NarrowBy16>(pathName.data(), length, AsciiCaseFolding{}, built);
+        ASSERT_EQ(built.View(), expected) << "in steps of 16";
+#ifdef QUILLMOOR_NARROW_WITH_AVX2
+        if (kProcessorRunsAvx2) {
+            NarrowPathNameParts::NarrowInWideSteps(pathName.data(), length, AsciiCaseFolding{}, built);
+            ASSERT_EQ(built.View(), expected) << "in steps of 32";
+        }
+#endif
     }
 }
 
