@@ -43,17 +43,37 @@ struct NarrowBy32 {
     }
     // Fewer than kUnits units: a 16-unit step, if they fill one, then the rest.
     template <typename Unit>
-    static std::uint32_t Last(const Unit* end, std::int32_t count, std::int32_t length, char* out, NulWatch& nuls)
+    QUILLMOOR_AVX2 static std::uint32_t Last(const Unit* end, std::int32_t count, std::int32_t length, char* out,
+                                             NulWatch& nuls)
     {
         if (count < kNarrowStepUnits) {
-            return NarrowBy16::Last(end, count, length, out, nuls);
+            return length >= kNarrowStepUnits ? LastOfStep(end, count, out, nuls)
+                                              : NarrowUnits(end - count, count, out, nuls);
         }
         const std::uint32_t first = NarrowStep(end - count, out, nuls);
         const std::int32_t rest = count - kNarrowStepUnits;
-        return rest == 0 ? first : first | NarrowLastUnits(end, rest, out + kNarrowStepUnits, nuls) << kNarrowStepUnits;
+        return rest == 0 ? first : first | LastOfStep(end, rest, out + kNarrowStepUnits, nuls) << kNarrowStepUnits;
     }
 
 private:
+    // As NarrowLastUnits, with the kept bytes moved down in one shuffle: byte
+    // i of the result is byte i + dropped of the step, or 0 past its end.
+    template <typename Unit>
+    QUILLMOOR_AVX2 static std::uint32_t LastOfStep(const Unit* end, std::int32_t count, char* out, NulWatch& nuls)
+    {
+        alignas(32) static constexpr char kDownFrom[2 * kNarrowStepUnits] = {
+            0,          1,          2,          3,          4,          5,          6,          7,
+            8,          9,          10,         11,         12,         13,         14,         15,
+            char(0x80), char(0x80), char(0x80), char(0x80), char(0x80), char(0x80), char(0x80), char(0x80),
+            char(0x80), char(0x80), char(0x80), char(0x80), char(0x80), char(0x80), char(0x80), char(0x80)};
+        const std::int32_t dropped = kNarrowStepUnits - count;
+        const __m128i bytes = NarrowedBytes(end - kNarrowStepUnits);
+        const __m128i down = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kDownFrom + dropped));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(bytes, down));
+        nuls.See(bytes);
+        return LettersOf(bytes) >> dropped;
+    }
+
     template <typename Unit>
     QUILLMOOR_AVX2 static __m256i Clamped(const Unit* units)
     {
