@@ -9,6 +9,14 @@
 #include <limits>
 #include <stdexcept>
 
+// A hook's look-up is the hash and the probe: both go inline into it, whatever
+// the compiler would choose for their size, so a call makes no further calls.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define QUILLMOOR_ALWAYS_INLINE __forceinline
+#else
+#define QUILLMOOR_ALWAYS_INLINE [[gnu::always_inline]] inline
+#endif
+
 namespace {
 
 constexpr std::size_t kSmallestTable = 8;
@@ -70,7 +78,7 @@ std::size_t SlotCountFor(std::size_t entries)
 // multiply, not for one after another; rounds chain. The last piece of the
 // last round is the text's last 16 bytes, overlapping the piece before. Where
 // hash codes agree the table compares the text itself.
-std::size_t CompiledList::HashOf(std::string_view text)
+QUILLMOOR_ALWAYS_INLINE std::size_t CompiledList::HashOf(std::string_view text)
 {
     const auto size = static_cast<std::int64_t>(text.size());
     const char* bytes = text.data();
@@ -107,7 +115,7 @@ void CompiledList::Reserve(std::size_t entries, std::size_t textBytes)
     }
 }
 
-std::size_t CompiledList::SlotFor(std::string_view text, std::size_t hash) const
+QUILLMOOR_ALWAYS_INLINE std::size_t CompiledList::SlotFor(std::string_view text, std::size_t hash) const
 {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
