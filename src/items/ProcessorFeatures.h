@@ -5,5 +5,6 @@
 // processor itself; false on any processor other than x86.
 bool ProcessorRunsAvx2();
 
-// The answer, asked once when the library loads.
+// The answer, asked once when the library loads. Code that runs before then
+// reads false, and so takes the steps every x86-64 processor has.
 inline const bool kProcessorRunsAvx2 = ProcessorRunsAvx2();
