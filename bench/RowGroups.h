@@ -21,3 +21,13 @@ void AllocationRows(Table& table, BenchContext& context);
 void TwoThreadRows(Table& table, BenchContext& context);
 void ReloadRows(Table& table, BenchContext& context);
 void ShortLivedThreadRows(Table& table, BenchContext& context);
+
+// The groups by the names that --only takes, in the order they run.
+struct RowGroup {
+    const char* name;
+    void (*rows)(Table& table, BenchContext& context);
+};
+inline constexpr RowGroup kRowGroups[] = {
+    {"floors", &HookAgainstFloorRows}, {"allocations", &AllocationRows},         {"threads", &TwoThreadRows},
+    {"reloads", &ReloadRows},          {"short-threads", &ShortLivedThreadRows},
+};

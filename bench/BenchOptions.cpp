@@ -1,0 +1,104 @@
+#include "BenchOptions.h"
+
+#include "RowGroups.h"
+
+#include "identity/PluginVersion.h"
+
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kProgram = "quillmoor_bench";
+
+void Usage(std::ostream& out)
+{
+    out << "usage: quillmoor_bench [--rounds N] [--reload-rounds N] [--seed N] [--only GROUP]\n"
+           "       quillmoor_bench --help | --version\n"
+           "  Times the plug-in's hooks on the stand-in host against their floors and prints\n"
+           "  one table; every row states its target, and the last line how many were met.\n"
+           "  --rounds N         paired rounds of each timed row (default 15)\n"
+           "  --reload-rounds N  rounds of the reload rows, up to a million entries each (default 5)\n"
+           "  --seed N           seed of the shuffled order (default 1)\n"
+           "  --only GROUP       one group of rows: floors, allocations, threads, reloads or short-threads\n"
+           "  --help, -h         print this and exit\n"
+           "  --version          print the version and exit\n"
+           "  Exit status: 0 the table was printed (whether or not every target was met),\n"
+           "  1 it could not measure (the host lacks a function, or a hook and its floor\n"
+           "  disagree on what a call does), 2 bad command line.\n";
+}
+
+int BadUsage(const std::string& message)
+{
+    std::cerr << kProgram << ": " << message << " (see quillmoor_bench --help)\n";
+    return kBenchBadUsage;
+}
+
+// A whole number from 1 up, every character of it.
+std::optional<int> PositiveNumber(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsGroup(std::string_view name)
+{
+    for (const RowGroup& group : kRowGroups) {
+        if (name == group.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOptions& options)
+{
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        if (option == "--help" || option == "-h") {
+            Usage(std::cout);
+            return kBenchRan;
+        }
+        if (option == "--version") {
+            std::cout << kProgram << " (Quillmoor) " << PluginVersion::kText << '\n';
+            return kBenchRan;
+        }
+        const bool takesNumber = option == "--rounds" || option == "--reload-rounds" || option == "--seed";
+        if (!takesNumber && option != "--only") {
+            return BadUsage(option.starts_with('-') ? "unknown option " + std::string(option)
+                                                    : "unexpected argument \"" + std::string(option) + "\"");
+        }
+        if (index + 1 >= argc) {
+            return BadUsage(std::string(option) + " needs a value");
+        }
+        const std::string_view value = argv[++index];
+        if (option == "--only") {
+            if (!IsGroup(value)) {
+                return BadUsage("no group of rows is named \"" + std::string(value) +
+                                "\": give floors, allocations, threads, reloads or short-threads");
+            }
+            options.only = value;
+            continue;
+        }
+        const std::optional<int> number = PositiveNumber(value);
+        if (!number) {
+            return BadUsage(std::string(option) + " needs a whole number from 1 up, not \"" + std::string(value) +
+                            "\"");
+        }
+        if (option == "--rounds") {
+            options.rounds = *number;
+        } else if (option == "--reload-rounds") {
+            options.reloadRounds = *number;
+        } else {
+            options.seed = static_cast<unsigned>(*number);
+        }
+    }
+    return std::nullopt;
+}

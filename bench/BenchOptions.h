@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The benchmark's command line. Whatever it asks is checked before any row
+// runs, so a mistyped option costs no minutes of measuring.
+struct BenchOptions {
+    int rounds = 15;
+    int reloadRounds = 5;
+    unsigned seed = 1;
+    std::string only; // empty: every group
+};
+
+// Exit status of the benchmark.
+inline constexpr int kBenchRan = 0;       // the table was printed, whether or not every target was met
+inline constexpr int kBenchFailed = 1;    // it could not measure: the host lacks a function, or a hook and its floor disagree
+inline constexpr int kBenchBadUsage = 2;  // a bad command line
+
+// Reads the command line into `options`. Returns the exit status when the
+// program is to stop at once: after --help or --version, or with a message on
+// standard error for a bad command line.
+std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOptions& options);
