@@ -12,10 +12,12 @@ struct BenchOptions {
     std::string only; // empty: every group
 };
 
-// Exit status of the benchmark.
-inline constexpr int kBenchRan = 0;       // the table was printed, whether or not every target was met
-inline constexpr int kBenchFailed = 1;    // it could not measure: the host lacks a function, or a hook and its floor disagree
-inline constexpr int kBenchBadUsage = 2;  // a bad command line
+// Exit status of the benchmark: the table was printed, whether or not every
+// target was met; it could not measure (the host lacks a function, or a hook
+// and its floor disagree on what a call does); a bad command line.
+inline constexpr int kBenchRan = 0;
+inline constexpr int kBenchFailed = 1;
+inline constexpr int kBenchBadUsage = 2;
 
 // Reads the command line into `options`. Returns the exit status when the
 // program is to stop at once: after --help or --version, or with a message on
