@@ -10,17 +10,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-if ! { cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_TESTS=OFF -DQUILLMOOR_BENCHMARKS=ON \
-           -DQUILLMOOR_SANITIZE=OFF "${launcher[@]}" &&
-       cmake --build build/bench --target quillmoor_bench -j"$(nproc)"; } >"$log" 2>&1; then
-    cat "$log" >&2
-    echo "bench.sh: the build failed" >&2
-    exit 1
-fi
+scripts/build-bench.sh quillmoor_bench
 build/bench/bench/quillmoor_bench "$@"

@@ -1,6 +1,7 @@
-// The benchmark as a maintainer runs it: --help and --version, and a bad
-// command line refused at once, with exit status 2 and one line saying what to
-// give instead, before a single row is measured.
+// The benchmark and the probe of one hook's calls as a maintainer runs them:
+// --help and --version, and a bad command line refused at once, with exit
+// status 2 and one line saying what to give instead, before anything is
+// measured.
 #include "identity/PluginVersion.h"
 #include "support/ChildProcess.h"
 
@@ -20,9 +21,9 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun RunBench(const std::vector<std::string>& arguments)
+ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> argv = {BENCH_PATH};
+    std::vector<std::string> argv = {path};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     ChildProcess program(argv);
     program.CloseInput();
@@ -34,6 +35,9 @@ ProgramRun RunBench(const std::vector<std::string>& arguments)
     run.err = program.Errors();
     return run;
 }
+
+ProgramRun RunBench(const std::vector<std::string>& arguments) { return RunProgram(BENCH_PATH, arguments); }
+ProgramRun RunProbe(const std::vector<std::string>& arguments) { return RunProgram(PROBE_PATH, arguments); }
 
 TEST(BenchProgram, HelpAndVersionPrintAndExitWith0)
 {
@@ -69,6 +73,36 @@ TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
         EXPECT_EQ(run.status, 2) << test.message;
         EXPECT_EQ(run.err, "quillmoor_bench: " + test.message + " (see quillmoor_bench --help)\n");
         EXPECT_EQ(run.out, "") << "nothing is measured for a bad command line";
+    }
+}
+
+TEST(CallProbeProgram, HelpVersionAndBadCommandLines)
+{
+    const ProgramRun help = RunProbe({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: quillmoor_call_probe ", 0), 0u) << help.out;
+    const ProgramRun version = RunProbe({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("quillmoor_call_probe (Quillmoor) ") + PluginVersion::kText + "\n");
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{}, "give HOOK, listed or unlisted, hook or floor, and CALLS"},
+        {{"Used", "listed", "hook"}, "give HOOK, listed or unlisted, hook or floor, and CALLS"},
+        {{"Use", "listed", "hook", "10"},
+         "no hook is named \"Use\": give RemoveClipAmmo, Used, ConsumeAmmoItem or AddItemDurability"},
+        {{"Used", "Listed", "hook", "10"}, "give listed or unlisted, not \"Listed\""},
+        {{"Used", "listed", "both", "10"}, "give hook or floor, not \"both\""},
+        {{"Used", "listed", "hook", "1e3"}, "CALLS needs a whole number from 1 up, not \"1e3\""},
+    };
+    for (const Case& test : cases) {
+        const ProgramRun run = RunProbe(test.arguments);
+        EXPECT_EQ(run.status, 2) << test.message;
+        EXPECT_EQ(run.err, "quillmoor_call_probe: " + test.message + " (see quillmoor_call_probe --help)\n");
+        EXPECT_EQ(run.out, "");
     }
 }
 
