@@ -56,6 +56,19 @@ bool IsGroup(std::string_view name)
     return false;
 }
 
+// "a, b or c": the names --only takes.
+std::string GroupNames()
+{
+    std::string names;
+    for (std::size_t index = 0; index < std::size(kRowGroups); ++index) {
+        if (index > 0) {
+            names += index + 1 == std::size(kRowGroups) ? " or " : ", ";
+        }
+        names += kRowGroups[index].name;
+    }
+    return names;
+}
+
 } // namespace
 
 std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOptions& options)
@@ -81,8 +94,7 @@ std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOpt
         const std::string_view value = argv[++index];
         if (option == "--only") {
             if (!IsGroup(value)) {
-                return BadUsage("no group of rows is named \"" + std::string(value) +
-                                "\": give floors, allocations, threads, reloads or short-threads");
+                return BadUsage("no group of rows is named \"" + std::string(value) + "\": give " + GroupNames());
             }
             options.only = value;
             continue;

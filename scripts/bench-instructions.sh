@@ -21,9 +21,9 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --help | -h) usage; exit 0 ;;
         --version)
-            scripts/setup.sh valgrind
-            scripts/build-bench.sh quillmoor_call_probe
-            build/bench/bench/quillmoor_call_probe --version | sed 's/quillmoor_call_probe/bench-instructions.sh/'
+            # The project's version, as CMake reads it, without a build.
+            version=$(sed -n 's/^project(Quillmoor .*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+            echo "bench-instructions.sh (Quillmoor) $version"
             exit 0 ;;
         --calls)
             if [ $# -lt 2 ] || ! [[ "$2" =~ ^[1-9][0-9]*$ ]]; then
