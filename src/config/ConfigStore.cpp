@@ -111,13 +111,17 @@ bool TryClaim(ReaderSlot& slot)
     return !slot.claimed.load(std::memory_order_relaxed) && !slot.claimed.exchange(true, std::memory_order_seq_cst);
 }
 
-// A free slot, claimed: the last one this thread used when it is free, else
-// the first free one, else one of a new block.
-ReaderSlot& ClaimSlot(ConfigReader::ThreadCalls& calls)
+// Kept out of the pin's own code, which then saves no registers for them: a
+// call takes these paths only when its slot is taken or a reload came between.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define QUILLMOOR_RARELY_TAKEN __declspec(noinline)
+#else
+#define QUILLMOOR_RARELY_TAKEN [[gnu::noinline, gnu::cold]]
+#endif
+
+// The first free slot, claimed, else one of a new block.
+QUILLMOOR_RARELY_TAKEN ReaderSlot& ClaimFreeSlot(ConfigReader::ThreadCalls& calls)
 {
-    if (calls.last != nullptr && TryClaim(*calls.last)) {
-        return *calls.last;
-    }
     Store& store = TheStore();
     SlotBlock* block = &store.firstBlock;
     for (;;) {
@@ -151,7 +155,7 @@ void ForEachSlot(const Store& store, Visit visit)
     }
 }
 
-void MoveToCurrent(ReaderSlot& slot, bool nested)
+QUILLMOOR_RARELY_TAKEN void MoveToCurrent(ReaderSlot& slot, bool nested)
 {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
@@ -223,7 +227,9 @@ ConfigReader::ConfigReader() : calls(&threadCalls)
 {
     const bool nested = calls->depth++ > 0;
     if (!nested) {
-        calls->slot = &ClaimSlot(*calls);
+        // The slot this thread used last, when it is free.
+        ReaderSlot* last = calls->last;
+        calls->slot = last != nullptr && TryClaim(*last) ? last : &ClaimFreeSlot(*calls);
     }
     ReaderSlot& slot = *calls->slot;
     if (publishedGeneration.load(std::memory_order_acquire) != slot.generation) {
