@@ -7,12 +7,6 @@
 
 namespace {
 
-HostFunctions& Table()
-{
-    static HostFunctions table;
-    return table;
-}
-
 template <typename Function>
 void Resolve(Function& target, const std::string& name, HostFunctionsResolution& resolution)
 {
@@ -41,8 +35,8 @@ HostFunctionsResolution ResolveHostFunctions()
     Resolve(resolved.loadSynchronous, HostNames::kLoadSynchronous, resolution);
     Resolve(resolved.getDefaultObject, HostNames::kGetDefaultObject, resolution);
     Resolve(resolved.rconSendMessage, HostNames::kRconSendMessage, resolution);
-    Table() = resolved;
+    HostFunctionsTable::table = resolved;
     return resolution;
 }
 
-const HostFunctions& GetHostFunctions() { return Table(); }
+constinit HostFunctions HostFunctionsTable::table;

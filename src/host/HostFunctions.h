@@ -26,4 +26,11 @@ struct HostFunctionsResolution {
 // Looks every host function up again and replaces the table.
 HostFunctionsResolution ResolveHostFunctions();
 
-const HostFunctions& GetHostFunctions();
+// The table itself: read through GetHostFunctions, written only by
+// ResolveHostFunctions. Constant-initialised, so a read needs no guard and no
+// call, and every hook call reads it.
+struct HostFunctionsTable {
+    static constinit HostFunctions table;
+};
+
+inline const HostFunctions& GetHostFunctions() { return HostFunctionsTable::table; }
