@@ -16,25 +16,19 @@ inline constexpr std::int32_t kNarrowStepUnits = 16;
 // NUL seen is in the text.
 class NulWatch {
 public:
-    bool SawNul() const
+    bool SawNul() const { return nulBits != 0; }
+    void See(char narrow) { nulBits |= static_cast<std::uint32_t>(narrow == '\0'); }
+#ifdef QUILLMOOR_NARROW_WITH_SSE2
+    // Bits in a general register, not a vector one: the host's compares
+    // between steps would have a vector one saved and restored around them.
+    void See(__m128i bytes)
     {
-#ifdef QUILLMOOR_NARROW_WITH_SSE2
-        return sawNul || _mm_movemask_epi8(_mm_cmpeq_epi8(lowest, _mm_setzero_si128())) != 0;
-#else
-        return sawNul;
-#endif
+        nulBits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
     }
-    void See(char narrow) { sawNul = sawNul || narrow == '\0'; }
-#ifdef QUILLMOOR_NARROW_WITH_SSE2
-    void See(__m128i bytes) { lowest = _mm_min_epu8(lowest, bytes); }
 #endif
 
 private:
-#ifdef QUILLMOOR_NARROW_WITH_SSE2
-    // The lowest byte of each lane so far: one instruction a step.
-    __m128i lowest = _mm_set1_epi8(-1);
-#endif
-    bool sawNul = false;
+    std::uint32_t nulBits = 0;
 };
 
 // One unit in its 8-bit form: itself up to 127, "?" above.
