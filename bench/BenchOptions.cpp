@@ -1,50 +1,16 @@
 #include "BenchOptions.h"
 
+#include "CommandLine.h"
 #include "RowGroups.h"
 
 #include "identity/PluginVersion.h"
 
-#include <charconv>
 #include <iostream>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kProgram = "quillmoor_bench";
-
-void Usage(std::ostream& out)
-{
-    out << "usage: quillmoor_bench [--rounds N] [--reload-rounds N] [--seed N] [--only GROUP]\n"
-           "       quillmoor_bench --help | --version\n"
-           "  Times the plug-in's hooks on the stand-in host against their floors and prints\n"
-           "  one table; every row states its target, and the last line how many were met.\n"
-           "  --rounds N         paired rounds of each timed row (default 15)\n"
-           "  --reload-rounds N  rounds of the reload rows, up to a million entries each (default 5)\n"
-           "  --seed N           seed of the shuffled order (default 1)\n"
-           "  --only GROUP       one group of rows: floors, allocations, threads, reloads or short-threads\n"
-           "  --help, -h         print this and exit\n"
-           "  --version          print the version and exit\n"
-           "  Exit status: 0 the table was printed (whether or not every target was met),\n"
-           "  1 it could not measure (the host lacks a function, or a hook and its floor\n"
-           "  disagree on what a call does), 2 bad command line.\n";
-}
-
-int BadUsage(const std::string& message)
-{
-    std::cerr << kProgram << ": " << message << " (see quillmoor_bench --help)\n";
-    return kBenchBadUsage;
-}
-
-// A whole number from 1 up, every character of it.
-std::optional<int> PositiveNumber(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value <= 0) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 bool IsGroup(std::string_view name)
 {
@@ -56,17 +22,34 @@ bool IsGroup(std::string_view name)
     return false;
 }
 
-// "a, b or c": the names --only takes.
+// The names --only takes, as a choice.
 std::string GroupNames()
 {
-    std::string names;
-    for (std::size_t index = 0; index < std::size(kRowGroups); ++index) {
-        if (index > 0) {
-            names += index + 1 == std::size(kRowGroups) ? " or " : ", ";
-        }
-        names += kRowGroups[index].name;
-    }
-    return names;
+    return ChoiceOf(kRowGroups, [](const RowGroup& group) { return group.name; });
+}
+
+void Usage(std::ostream& out)
+{
+    out << "usage: quillmoor_bench [--rounds N] [--reload-rounds N] [--seed N] [--only GROUP]\n"
+           "       quillmoor_bench --help | --version\n"
+           "  Times the plug-in's hooks on the stand-in host against their floors and prints\n"
+           "  one table; every row states its target, and the last line how many were met.\n"
+           "  --rounds N         paired rounds of each timed row (default 15)\n"
+           "  --reload-rounds N  rounds of the reload rows, up to a million entries each (default 5)\n"
+           "  --seed N           seed of the shuffled order (default 1)\n"
+           "  --only GROUP       one group of rows: "
+        << GroupNames() << "\n"
+        << "  --help, -h         print this and exit\n"
+           "  --version          print the version and exit\n"
+           "  Exit status: 0 the table was printed (whether or not every target was met),\n"
+           "  1 it could not measure (the host lacks a function, or a hook and its floor\n"
+           "  disagree on what a call does), 2 bad command line.\n";
+}
+
+int BadUsage(const std::string& message)
+{
+    std::cerr << kProgram << ": " << message << " (see quillmoor_bench --help)\n";
+    return kBenchBadUsage;
 }
 
 } // namespace
@@ -99,7 +82,7 @@ std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOpt
             options.only = value;
             continue;
         }
-        const std::optional<int> number = PositiveNumber(value);
+        const std::optional<int> number = PositiveNumber<int>(value);
         if (!number) {
             return BadUsage(std::string(option) + " needs a whole number from 1 up, not \"" + std::string(value) +
                             "\"");

@@ -6,12 +6,12 @@
 // scripts/bench-instructions.sh runs it under Callgrind.
 #include "BenchConfig.h"
 #include "BenchWorld.h"
+#include "CommandLine.h"
 #include "FloorRuns.h"
 #include "HookRuns.h"
 #include "config/ConfigStore.h"
 #include "identity/PluginVersion.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -28,15 +28,19 @@ constexpr int kBadUsage = 2;
 constexpr std::size_t kOtherEntries = 16;
 constexpr std::int64_t kWarmUpCalls = 1000;
 
+// The hooks' names, as a choice.
+std::string HookNames() { return ChoiceOf(kHooks, NameOf); }
+
 void Usage(std::ostream& out)
 {
     out << "usage: quillmoor_call_probe HOOK listed|unlisted hook|floor CALLS\n"
            "       quillmoor_call_probe --help | --version\n"
-           "  Makes CALLS calls of the hook HOOK (RemoveClipAmmo, Used, ConsumeAmmoItem or\n"
-           "  AddItemDurability), or of its floor, with the object listed or not among\n"
-           "  16 other entries, Debug off, after 1,000 calls to warm up. Only the calls\n"
-           "  made in the function ProbedCalls are the ones to count.\n"
-           "  Exit status: 0 the calls were made (or --help, --version), 1 they could not\n"
+           "  Makes CALLS calls of the hook HOOK, or of its floor, with the object listed\n"
+           "  or not among 16 other entries, Debug off, after 1,000 calls to warm up. Only\n"
+           "  the calls made in the function ProbedCalls are the ones to count.\n"
+           "  HOOK: "
+        << HookNames() << "\n"
+        << "  Exit status: 0 the calls were made (or --help, --version), 1 they could not\n"
            "  be made, 2 bad command line.\n";
 }
 
@@ -77,8 +81,7 @@ int main(int argc, char** argv)
     }
     const std::optional<Hook> hook = HookNamed(argv[1]);
     if (!hook) {
-        return BadUsage("no hook is named \"" + std::string(argv[1]) +
-                        "\": give RemoveClipAmmo, Used, ConsumeAmmoItem or AddItemDurability");
+        return BadUsage("no hook is named \"" + std::string(argv[1]) + "\": give " + HookNames());
     }
     const std::string_view listCase = argv[2];
     if (listCase != "listed" && listCase != "unlisted") {
@@ -88,11 +91,9 @@ int main(int argc, char** argv)
     if (side != "hook" && side != "floor") {
         return BadUsage("give hook or floor, not \"" + std::string(side) + "\"");
     }
-    const std::string_view callsText = argv[4];
-    std::int64_t calls = 0;
-    const auto [end, error] = std::from_chars(callsText.data(), callsText.data() + callsText.size(), calls);
-    if (error != std::errc{} || end != callsText.data() + callsText.size() || calls <= 0) {
-        return BadUsage("CALLS needs a whole number from 1 up, not \"" + std::string(callsText) + "\"");
+    const std::optional<std::int64_t> calls = PositiveNumber<std::int64_t>(argv[4]);
+    if (!calls) {
+        return BadUsage("CALLS needs a whole number from 1 up, not \"" + std::string(argv[4]) + "\"");
     }
     try {
         const bool listed = listCase == "listed";
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
         const Run run =
             side == "hook" ? HookRun(*hook) : FloorRun(*hook, listed ? ListCase::Listed : ListCase::Unlisted);
         WarmUpCalls(run, objects, kWarmUpCalls);
-        ProbedCalls(run, objects, calls);
+        ProbedCalls(run, objects, *calls);
         return kRan;
     } catch (const std::exception& failure) {
         std::cerr << "quillmoor_call_probe: " << failure.what() << '\n';
