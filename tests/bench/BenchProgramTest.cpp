@@ -15,39 +15,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct ProgramRun {
-    int status = -1; // -1: killed, by a signal or at the deadline
-    std::string out;
-    std::string err;
-};
-
-ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments)
+// Generous: a refused command line ends at once, and one taken by mistake
+// would measure for minutes and be killed here.
+FinishedRun RunProgram(const std::string& path, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> argv = {path};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    ChildProcess program(argv);
-    program.CloseInput();
-    ProgramRun run;
-    // Generous: a refused command line ends at once, and one taken by mistake
-    // would measure for minutes and be killed here.
-    run.status = program.WaitForExit(60s).value_or(-1);
-    run.out = program.Output();
-    run.err = program.Errors();
-    return run;
+    return RunToEnd(argv, 60s);
 }
 
-ProgramRun RunBench(const std::vector<std::string>& arguments) { return RunProgram(BENCH_PATH, arguments); }
-ProgramRun RunProbe(const std::vector<std::string>& arguments) { return RunProgram(PROBE_PATH, arguments); }
+FinishedRun RunBench(const std::vector<std::string>& arguments) { return RunProgram(BENCH_PATH, arguments); }
+FinishedRun RunProbe(const std::vector<std::string>& arguments) { return RunProgram(PROBE_PATH, arguments); }
 
 TEST(BenchProgram, HelpAndVersionPrintAndExitWith0)
 {
-    const ProgramRun help = RunBench({"--help"});
+    const FinishedRun help = RunBench({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: quillmoor_bench ", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 
-    const ProgramRun version = RunBench({"--version"});
+    const FinishedRun version = RunBench({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("quillmoor_bench (Quillmoor) ") + PluginVersion::kText + "\n");
 }
@@ -69,7 +57,7 @@ TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
         {{"floors"}, "unexpected argument \"floors\""},
     };
     for (const Case& test : cases) {
-        const ProgramRun run = RunBench(test.arguments);
+        const FinishedRun run = RunBench(test.arguments);
         EXPECT_EQ(run.status, 2) << test.message;
         EXPECT_EQ(run.err, "quillmoor_bench: " + test.message + " (see quillmoor_bench --help)\n");
         EXPECT_EQ(run.out, "") << "nothing is measured for a bad command line";
@@ -78,10 +66,10 @@ TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
 
 TEST(CallProbeProgram, HelpVersionAndBadCommandLines)
 {
-    const ProgramRun help = RunProbe({"--help"});
+    const FinishedRun help = RunProbe({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: quillmoor_call_probe ", 0), 0u) << help.out;
-    const ProgramRun version = RunProbe({"--version"});
+    const FinishedRun version = RunProbe({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("quillmoor_call_probe (Quillmoor) ") + PluginVersion::kText + "\n");
 
@@ -99,7 +87,7 @@ TEST(CallProbeProgram, HelpVersionAndBadCommandLines)
         {{"Used", "listed", "hook", "1e3"}, "CALLS needs a whole number from 1 up, not \"1e3\""},
     };
     for (const Case& test : cases) {
-        const ProgramRun run = RunProbe(test.arguments);
+        const FinishedRun run = RunProbe(test.arguments);
         EXPECT_EQ(run.status, 2) << test.message;
         EXPECT_EQ(run.err, "quillmoor_call_probe: " + test.message + " (see quillmoor_call_probe --help)\n");
         EXPECT_EQ(run.out, "");

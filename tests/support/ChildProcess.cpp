@@ -172,6 +172,17 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
     return WEXITSTATUS(*exitStatus);
 }
 
+FinishedRun RunToEnd(const std::vector<std::string>& argv, std::chrono::milliseconds timeout)
+{
+    ChildProcess program(argv);
+    program.CloseInput();
+    FinishedRun run;
+    run.status = program.WaitForExit(timeout).value_or(-1);
+    run.out = program.Output();
+    run.err = program.Errors();
+    return run;
+}
+
 bool ChildProcess::Pump(Clock::time_point deadline)
 {
     if (exitStatus && outputPipe < 0 && errorPipe < 0) {

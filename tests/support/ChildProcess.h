@@ -56,5 +56,16 @@ private:
     std::optional<int> exitStatus; // the raw wait status, once reaped
 };
 
+// A program run to its end: its exit status and all it wrote.
+struct FinishedRun {
+    int status = -1; // -1: killed, by a signal or at the deadline
+    std::string out;
+    std::string err;
+};
+
+// Runs `argv` with its standard input closed until it ends, killing it at
+// `timeout`.
+FinishedRun RunToEnd(const std::vector<std::string>& argv, std::chrono::milliseconds timeout);
+
 // Where `program` would be found on PATH; empty when it is nowhere.
 std::string FindOnPath(const std::string& program);

@@ -16,12 +16,6 @@ using namespace std::chrono_literals;
 // Generous: only a hung program ever reaches it, and then it is killed.
 constexpr auto kPlayTime = 60s;
 
-struct ProgramRun {
-    int status = -1; // -1: killed, by a signal or at the deadline
-    std::string out;
-    std::string err;
-};
-
 class PlayScenarioProgram : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const std::string& text) const
@@ -29,17 +23,11 @@ protected:
         return folder.Write(name, text).string();
     }
 
-    ProgramRun Play(const std::vector<std::string>& arguments) const
+    FinishedRun Play(const std::vector<std::string>& arguments) const
     {
         std::vector<std::string> argv = {PLAY_SCENARIO_PATH};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        ChildProcess program(argv);
-        program.CloseInput();
-        ProgramRun run;
-        run.status = program.WaitForExit(kPlayTime).value_or(-1);
-        run.out = program.Output();
-        run.err = program.Errors();
-        return run;
+        return RunToEnd(argv, kPlayTime);
     }
 
     TemporaryFolder folder{"play-scenario-test"};
@@ -50,7 +38,7 @@ const char* kGoodScenario = R"({"config": {}, "steps": [{"do": "attach"}]})";
 TEST_F(PlayScenarioProgram, BadFileExitsWith2NamingFileStepAndField)
 {
     const std::string bad = Write("bad.scenario.json", R"({"steps": [{"do": "attach"}, {"do": "use", "item": 5}]})");
-    const ProgramRun run = Play({bad});
+    const FinishedRun run = Play({bad});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
               "play-scenario: " + bad + ": step 2 (use): field \"item\": expected a string or null, got an integer\n");
@@ -62,7 +50,7 @@ TEST_F(PlayScenarioProgram, OneBadFileAmongGoodOnesPlaysNothingAndReportsEachBad
     const std::string good = Write("good.scenario.json", kGoodScenario);
     const std::string notJson = Write("broken.scenario.json", "{\"steps\": [");
     const std::string missing = (folder.Path() / "missing.scenario.json").string();
-    const ProgramRun run = Play({good, notJson, missing});
+    const FinishedRun run = Play({good, notJson, missing});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "") << "nothing is played when any file is bad";
     EXPECT_NE(run.err.find("play-scenario: " + notJson + ": not valid JSON: "), std::string::npos) << run.err;
@@ -72,7 +60,7 @@ TEST_F(PlayScenarioProgram, OneBadFileAmongGoodOnesPlaysNothingAndReportsEachBad
 TEST_F(PlayScenarioProgram, MissingPluginLibraryExitsWith1)
 {
     const std::string good = Write("good.scenario.json", kGoodScenario);
-    const ProgramRun run = Play({"--plugin", (folder.Path() / "none.so").string(), good});
+    const FinishedRun run = Play({"--plugin", (folder.Path() / "none.so").string(), good});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no plug-in library at"), std::string::npos) << run.err;
 }
@@ -81,7 +69,7 @@ TEST_F(PlayScenarioProgram, UsageErrorsExitWith2)
 {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {}, {"--frobnicate", Write("good.scenario.json", kGoodScenario)}, {"--plugin"}}) {
-        const ProgramRun run = Play(arguments);
+        const FinishedRun run = Play(arguments);
         EXPECT_EQ(run.status, 2) << arguments.size();
         EXPECT_EQ(run.err.rfind("play-scenario: ", 0), 0u) << "the reason comes before the usage: " << run.err;
     }
@@ -90,19 +78,19 @@ TEST_F(PlayScenarioProgram, UsageErrorsExitWith2)
 TEST_F(PlayScenarioProgram, AnswersHelpAndVersionOnStandardOutput)
 {
     for (const char* option : {"--help", "-h"}) {
-        const ProgramRun help = Play({option});
+        const FinishedRun help = Play({option});
         EXPECT_EQ(help.status, 0) << option;
         EXPECT_EQ(help.out.rfind("usage: play-scenario", 0), 0u) << option;
         EXPECT_NE(help.out.find("Exit status: 0 played"), std::string::npos) << option;
     }
-    const ProgramRun version = Play({"--version"});
+    const FinishedRun version = Play({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("play-scenario (Quillmoor) ") + QUILLMOOR_VERSION + "\n");
 }
 
 TEST_F(PlayScenarioProgram, ExampleStoryShowsEachBehaviour)
 {
-    const ProgramRun run = Play({std::string(EXAMPLES_DIR) + "/tour.scenario.json"});
+    const FinishedRun run = Play({std::string(EXAMPLES_DIR) + "/tour.scenario.json"});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* sentence : {
              "the game creates a new Tonic in backpack",

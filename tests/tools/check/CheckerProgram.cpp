@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -23,10 +22,8 @@ std::string WithoutCarriageReturns(std::string text)
 
 CheckerRun RunOnce(const std::vector<std::string>& argv)
 {
-    ChildProcess child(argv);
-    child.CloseInput();
-    const std::optional<int> status = child.WaitForExit(std::chrono::seconds(120));
-    return {status.value_or(-1), WithoutCarriageReturns(child.Output()), WithoutCarriageReturns(child.Errors())};
+    const FinishedRun run = RunToEnd(argv, std::chrono::seconds(120));
+    return {run.status, WithoutCarriageReturns(run.out), WithoutCarriageReturns(run.err)};
 }
 
 // Whether a run under a runner failed before the checker ran: the checker,
