@@ -78,11 +78,24 @@ void NarrowInSteps(const Unit* units, std::int32_t fullLength, const Folding& fo
     // after it.
     char* to = chars + prefix.size();
     NulWatch nuls;
+    // The last whole step's worth of units, narrowed before the loop: the step
+    // that ends the path copies its bytes from here, however few units it has
+    // left, rather than narrowing less than a step.
+    NarrowedTail<Steps::kUnits> tail;
+    if (length >= Steps::kUnits) {
+        tail.letters = Steps::Whole(units + length - Steps::kUnits, tail.bytes, nuls);
+    }
     const std::int32_t lastStart = length - kDefaultLength;
     for (std::int32_t from = 0; from < length;) {
         const std::int32_t count = std::min(Steps::kUnits, length - from);
-        const std::uint32_t letters = count == Steps::kUnits ? Steps::Whole(units + from, to, nuls)
-                                                             : Steps::Last(units + length, count, length, to, nuls);
+        std::uint32_t letters = 0;
+        if (count == Steps::kUnits) {
+            letters = Steps::Whole(units + from, to, nuls);
+        } else if (length >= Steps::kUnits) {
+            letters = tail.CopyLast(count, to);
+        } else {
+            letters = NarrowUnits(units + from, count, to, nuls); // a path name shorter than a step
+        }
         std::int32_t kept = count;
         std::int32_t skipped = 0;
         for (std::uint32_t left = letters; left != 0; left &= left - 1) {
@@ -121,7 +134,8 @@ template <typename Unit, typename Folding>
 void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& folding, NarrowText& out)
 {
 #ifdef QUILLMOOR_NARROW_WITH_AVX2
-    if (kProcessorRunsAvx2) {
+    // Wide steps where the path name, less its "_C", holds at least one.
+    if (kProcessorRunsAvx2 && fullLength >= NarrowBy32::kUnits + 2) {
         NarrowPathNameParts::NarrowInWideSteps(units, fullLength, folding, out);
         return;
     }

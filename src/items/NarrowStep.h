@@ -1,5 +1,8 @@
 #pragma once
 
+#include "items/NarrowConstants.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -18,6 +21,8 @@ class NulWatch {
 public:
     bool SawNul() const { return nulBits != 0; }
     void See(char narrow) { nulBits |= static_cast<std::uint32_t>(narrow == '\0'); }
+    // One bit per byte of a step, set where the byte is a NUL.
+    void See(std::uint32_t nulMask) { nulBits |= nulMask; }
 #ifdef QUILLMOOR_NARROW_WITH_SSE2
     // Bits in a general register, not a vector one: the host's compares
     // between steps would have a vector one saved and restored around them.
@@ -39,28 +44,36 @@ char NarrowUnit(Unit unit)
 }
 
 #ifdef QUILLMOOR_NARROW_WITH_SSE2
+// The first 16 bytes of one of the narrowing's constants.
+template <typename Value, std::size_t Count>
+__m128i NarrowConstant(const Value (&values)[Count])
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(values));
+}
+
 // The kNarrowStepUnits units at `units` in their 8-bit form, one byte each.
 // Each unit is first held to at most 0x80 (x - max(x - 0x80, 0)), so the pack
 // keeps it whole; the one byte above 127 left, 0x80, becomes "?".
 template <typename Unit>
 __m128i NarrowedBytes(const Unit* units)
 {
-    const __m128i highest = _mm_set1_epi16(0x80);
+    const __m128i highest = NarrowConstant(kNarrowConstants.highest);
     auto clamped = [&](const Unit* from) {
         const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         return _mm_sub_epi16(wide, _mm_subs_epu16(wide, highest));
     };
     const __m128i bytes = _mm_packus_epi16(clamped(units), clamped(units + 8));
     const __m128i above = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
-    return _mm_xor_si128(bytes, _mm_and_si128(above, _mm_set1_epi8(static_cast<char>(0x80 ^ '?'))));
+    return _mm_xor_si128(bytes, _mm_and_si128(above, NarrowConstant(kNarrowConstants.aboveToQuestion)));
 }
 
 // One bit per byte of 16 narrowed bytes that is a "D" or a "d", where a
 // "Default__" may begin: one compare once bit 5 is set in every byte.
 inline std::uint32_t LettersOf(__m128i bytes)
 {
-    const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d'))));
+    const __m128i folded = _mm_or_si128(bytes, NarrowConstant(kNarrowConstants.caseBit));
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(folded, NarrowConstant(kNarrowConstants.lowerD))));
 }
 #endif
 
@@ -94,36 +107,27 @@ std::uint32_t NarrowStep(const Unit* units, char* out, NulWatch& nuls)
 #endif
 }
 
-// Narrows the last `count` units before `end`, fewer than a step, into the
-// first `count` bytes at `out`, where kNarrowStepUnits bytes are written. The
-// kNarrowStepUnits units before `end` must all be readable: the step narrows
-// them all and keeps only the last `count`, shifted down in two 64-bit halves.
-template <typename Unit>
-std::uint32_t NarrowLastUnits(const Unit* end, std::int32_t count, char* out, NulWatch& nuls)
-{
-#ifdef QUILLMOOR_NARROW_WITH_SSE2
-    const __m128i bytes = NarrowedBytes(end - kNarrowStepUnits);
-    auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
-    auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(bytes, 8)));
-    const std::int32_t dropped = 8 * (kNarrowStepUnits - count); // 8 to 120 bits
-    if (dropped >= 64) {
-        low = high >> (dropped - 64);
-        high = 0;
-    } else {
-        low = low >> dropped | high << (64 - dropped);
-        high >>= dropped;
+// The last `Units` units of a path name, narrowed before the narrowing loop
+// reaches them: the step that ends the path copies the bytes of as many as it
+// takes from here, and narrows nothing of its own.
+template <std::int32_t Units>
+struct NarrowedTail {
+    // The tail's bytes, then room for a copy that starts inside them.
+    char bytes[2 * Units];
+    std::uint32_t letters = 0; // one bit per "D" or "d"
+
+    // Copies the bytes of the last `count` units, 1 to Units, to `out`, where
+    // Units bytes are written; returns one bit per "D" or "d" among them.
+    std::uint32_t CopyLast(std::int32_t count, char* out) const
+    {
+        std::memcpy(out, bytes + Units - count, Units);
+        return letters >> (Units - count);
     }
-    std::memcpy(out, &low, sizeof low);
-    std::memcpy(out + sizeof low, &high, sizeof high);
-    nuls.See(bytes);
-    return LettersOf(bytes) >> (kNarrowStepUnits - count);
-#else
-    return NarrowUnits(end - count, count, out, nuls);
-#endif
-}
+};
 
 // Narrowing in steps of kNarrowStepUnits units, as the narrowing loop takes
-// them: whole steps, and the last units of a path name, fewer than a step.
+// them; it takes the last units of a path name, fewer than a step, from a
+// NarrowedTail.
 struct NarrowBy16 {
     static constexpr std::int32_t kUnits = kNarrowStepUnits;
 
@@ -131,12 +135,5 @@ struct NarrowBy16 {
     static std::uint32_t Whole(const Unit* units, char* out, NulWatch& nuls)
     {
         return NarrowStep(units, out, nuls);
-    }
-    // The last `count` units before `end`, of a path name of `length` units;
-    // kUnits bytes are written.
-    template <typename Unit>
-    static std::uint32_t Last(const Unit* end, std::int32_t count, std::int32_t length, char* out, NulWatch& nuls)
-    {
-        return length >= kUnits ? NarrowLastUnits(end, count, out, nuls) : NarrowUnits(end - count, count, out, nuls);
     }
 };
