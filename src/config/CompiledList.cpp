@@ -117,8 +117,7 @@ void CompiledList::Reserve(std::size_t entries, std::size_t textBytes)
 
 QUILLMOOR_ALWAYS_INLINE std::size_t CompiledList::SlotFor(std::string_view text, std::size_t hash) const
 {
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t index = hash & mask;; index = (index + 1) & mask) {
+    for (std::size_t index = hash & slotMask;; index = (index + 1) & slotMask) {
         const Slot& slot = slots[index];
         if (slot.count == 0 || (slot.hash == hash && slot.length == text.size() &&
                                 SameBytes(texts.data() + slot.offset, text.data(), text.size()))) {
@@ -131,6 +130,7 @@ void CompiledList::Rehash(std::size_t slotCount)
 {
     std::vector<Slot> old = std::move(slots);
     slots.assign(slotCount, Slot{});
+    slotMask = slotCount - 1;
     for (const Slot& slot : old) {
         if (slot.count != 0) {
             slots[SlotFor(TextOf(slot), slot.hash)] = slot;

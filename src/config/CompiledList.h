@@ -33,7 +33,8 @@ private:
     std::string_view TextOf(const Slot& slot) const { return {texts.data() + slot.offset, slot.length}; }
     void Rehash(std::size_t slotCount);
 
-    std::vector<Slot> slots; // a power of two in size, at most half full
+    std::vector<Slot> slots;  // a power of two in size, at most half full
+    std::size_t slotMask = 0; // the size less one, kept so a look-up need not work it out
     std::string texts;
     std::size_t distinct = 0;
 };
