@@ -229,12 +229,10 @@ TEST_F(BlueprintPath, TheDirectNarrowBuildEqualsTheNarrowFormOfTheHostText)
 // A processor narrows in steps of 16 units or, with AVX2, of 32; the hooks
 // take whichever it runs, so each must give the same text. Only ASCII letters
 // have a case in these path names, so the tools' folding is the host's.
-TEST_F(BlueprintPath, EveryStepWidthBuildsTheSameNarrowPath)
-{
-    const std::vector<std::u16string> pathNames = RandomPathNames(3000);
-    for (std::size_t round = 0; round < pathNames.size(); ++round) {
-        const std::u16string& pathName = pathNames[round];
-        SCOPED_TRACE("round " + std::to_string(round) + ", path name of " + std::to_string(pathName.size()) + " units");
+class EveryStepWidth : public BlueprintPath {
+protected:
+    void ExpectSameNarrowPath(const std::u16string& pathName)
+    {
         const std::string expected = Reference::ToNarrowText(Reference::GetClassBlueprintPath(ClassWith(pathName)));
         const auto length = static_cast<std::int32_t>(pathName.size());
         NarrowText built;
@@ -246,6 +244,39 @@ TEST_F(BlueprintPath, EveryStepWidthBuildsTheSameNarrowPath)
             ASSERT_EQ(built.View(), expected) << "in steps of 32";
         }
 #endif
+    }
+};
+
+TEST_F(EveryStepWidth, BuildsTheSameNarrowPath)
+{
+    const std::vector<std::u16string> pathNames = RandomPathNames(3000);
+    for (std::size_t round = 0; round < pathNames.size(); ++round) {
+        const std::u16string& pathName = pathNames[round];
+        SCOPED_TRACE("round " + std::to_string(round) + ", path name of " + std::to_string(pathName.size()) + " units");
+        ExpectSameNarrowPath(pathName);
+    }
+}
+
+// The step that ends a path copies its bytes from the last step's worth of
+// units, narrowed first: a "Default__" at every place before and inside that
+// tail, with "d"s around it and a NUL or not in the tail, cut the same way.
+TEST_F(EveryStepWidth, CutsADefaultMarkerAtEveryPlaceBeforeAndInsideTheTail)
+{
+    auto filler = [](std::size_t count) {
+        std::u16string text;
+        for (std::size_t at = 0; at < count; ++at) {
+            text += u"ad/"[at % 3];
+        }
+        return text;
+    };
+    for (std::size_t before = 0; before <= 70; ++before) {
+        for (std::size_t after = 0; after <= 40; after += 3) {
+            for (const std::u16string& end : {std::u16string(u"_C"), std::u16string(u"x\0y", 3)}) {
+                const std::u16string pathName = filler(before) + u"Default__" + filler(after) + end;
+                SCOPED_TRACE(std::to_string(before) + " units, Default__, " + std::to_string(after) + " units");
+                ExpectSameNarrowPath(pathName);
+            }
+        }
     }
 }
 
