@@ -60,7 +60,8 @@ std::optional<Hook> HookNamed(std::string_view name)
     return std::nullopt;
 }
 
-[[gnu::noinline]] void WarmUpCalls(Run run, const HookObjects& objects, std::int64_t calls) { run(objects, calls); }
+// The only function of its body: a twin for the warm-up would be folded into
+// it by the linker, and Callgrind would count the warm-up too.
 [[gnu::noinline]] void ProbedCalls(Run run, const HookObjects& objects, std::int64_t calls) { run(objects, calls); }
 
 } // namespace
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
         PublishConfig(Compiled(ListsDocument(kOtherEntries, listed, false)));
         const Run run =
             side == "hook" ? HookRun(*hook) : FloorRun(*hook, listed ? ListCase::Listed : ListCase::Unlisted);
-        WarmUpCalls(run, objects, kWarmUpCalls);
+        run(objects, kWarmUpCalls);
         ProbedCalls(run, objects, *calls);
         return kRan;
     } catch (const std::exception& failure) {
