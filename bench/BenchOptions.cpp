@@ -1,6 +1,5 @@
 #include "BenchOptions.h"
 
-#include "CommandLine.h"
 #include "RowGroups.h"
 
 #include "identity/PluginVersion.h"
@@ -12,21 +11,10 @@ namespace {
 
 constexpr std::string_view kProgram = "quillmoor_bench";
 
-bool IsGroup(std::string_view name)
-{
-    for (const RowGroup& group : kRowGroups) {
-        if (name == group.name) {
-            return true;
-        }
-    }
-    return false;
-}
+std::string_view GroupName(const RowGroup& group) { return group.name; }
 
 // The names --only takes, as a choice.
-std::string GroupNames()
-{
-    return ChoiceOf(kRowGroups, [](const RowGroup& group) { return group.name; });
-}
+std::string GroupNames() { return ChoiceOf(kRowGroups, GroupName); }
 
 void Usage(std::ostream& out)
 {
@@ -76,7 +64,7 @@ std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOpt
         }
         const std::string_view value = argv[++index];
         if (option == "--only") {
-            if (!IsGroup(value)) {
+            if (!NamedIn(kRowGroups, GroupName, value)) {
                 return BadUsage("no group of rows is named \"" + std::string(value) + "\": give " + GroupNames());
             }
             options.only = value;

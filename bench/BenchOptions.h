@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <optional>
 #include <string>
 
@@ -11,13 +13,6 @@ struct BenchOptions {
     unsigned seed = 1;
     std::string only; // empty: every group
 };
-
-// Exit status of the benchmark: the table was printed, whether or not every
-// target was met; it could not measure (the host lacks a function, or a hook
-// and its floor disagree on what a call does); a bad command line.
-inline constexpr int kBenchRan = 0;
-inline constexpr int kBenchFailed = 1;
-inline constexpr int kBenchBadUsage = 2;
 
 // Reads the command line into `options`. Returns the exit status when the
 // program is to stop at once: after --help or --version, or with a message on

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int kRan = 0;
-constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
-
 // Entries besides the object's own: enough that a look-up meets other entries.
 constexpr std::size_t kOtherEntries = 16;
 constexpr std::int64_t kWarmUpCalls = 1000;
@@ -47,17 +43,7 @@ void Usage(std::ostream& out)
 int BadUsage(const std::string& message)
 {
     std::cerr << "quillmoor_call_probe: " << message << " (see quillmoor_call_probe --help)\n";
-    return kBadUsage;
-}
-
-std::optional<Hook> HookNamed(std::string_view name)
-{
-    for (const Hook hook : kHooks) {
-        if (name == NameOf(hook)) {
-            return hook;
-        }
-    }
-    return std::nullopt;
+    return kBenchBadUsage;
 }
 
 // The only function of its body: a twin for the warm-up would be folded into
@@ -71,16 +57,16 @@ int main(int argc, char** argv)
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--help" || first == "-h") {
         Usage(std::cout);
-        return kRan;
+        return kBenchRan;
     }
     if (first == "--version") {
         std::cout << "quillmoor_call_probe (Quillmoor) " << PluginVersion::kText << '\n';
-        return kRan;
+        return kBenchRan;
     }
     if (argc != 5) {
         return BadUsage("give HOOK, listed or unlisted, hook or floor, and CALLS");
     }
-    const std::optional<Hook> hook = HookNamed(argv[1]);
+    const std::optional<Hook> hook = NamedIn(kHooks, NameOf, argv[1]);
     if (!hook) {
         return BadUsage("no hook is named \"" + std::string(argv[1]) + "\": give " + HookNames());
     }
@@ -106,9 +92,9 @@ int main(int argc, char** argv)
             side == "hook" ? HookRun(*hook) : FloorRun(*hook, listed ? ListCase::Listed : ListCase::Unlisted);
         run(objects, kWarmUpCalls);
         ProbedCalls(run, objects, *calls);
-        return kRan;
+        return kBenchRan;
     } catch (const std::exception& failure) {
         std::cerr << "quillmoor_call_probe: " << failure.what() << '\n';
-        return kFailed;
+        return kBenchFailed;
     }
 }

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 // What the benchmark's programs share in reading their command lines.
+
+// Their exit status: they ran (the benchmark printed its table, whether or not
+// every target was met; the probe made its calls); they could not measure (the
+// host lacks a function, or a hook and its floor disagree on what a call
+// does); a bad command line.
+inline constexpr int kBenchRan = 0;
+inline constexpr int kBenchFailed = 1;
+inline constexpr int kBenchBadUsage = 2;
 
 // A whole number from 1 up, every character of it; none for anything else.
 template <typename Number>
@@ -18,6 +28,19 @@ std::optional<Number> PositiveNumber(std::string_view text)
         return std::nullopt;
     }
     return value;
+}
+
+// The item of `items` whose `nameOf(item)` is `name`, if one is.
+template <typename Items, typename NameOf>
+auto NamedIn(const Items& items, NameOf nameOf, std::string_view name)
+    -> std::optional<std::decay_t<decltype(*std::begin(items))>>
+{
+    for (const auto& item : items) {
+        if (name == nameOf(item)) {
+            return item;
+        }
+    }
+    return std::nullopt;
 }
 
 // The names `nameOf(item)` of `items` as a choice: "a, b or c".
