@@ -1,65 +1,11 @@
 #include "config/CompiledList.h"
 
-#include "config/SameBytes.h"
-
-#include <cstring>
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
 #include <limits>
 #include <stdexcept>
-
-// A hook's look-up is the hash and the probe: both go inline into it, whatever
-// the compiler would choose for their size, so a call makes no further calls.
-#if defined(_MSC_VER) && !defined(__clang__)
-#define QUILLMOOR_ALWAYS_INLINE __forceinline
-#else
-#define QUILLMOOR_ALWAYS_INLINE [[gnu::always_inline]] inline
-#endif
 
 namespace {
 
 constexpr std::size_t kSmallestTable = 8;
-
-// Up to 8 bytes as one number, in the machine's byte order.
-std::uint64_t Load(const char* bytes, std::size_t count = 8)
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, count);
-    return word;
-}
-
-// The 128-bit product of two words, its halves folded into one: every bit of
-// either word reaches the high half.
-std::uint64_t FoldedProduct(std::uint64_t left, std::uint64_t right)
-{
-#if defined(_MSC_VER) && !defined(__clang__)
-    std::uint64_t high = 0;
-    const std::uint64_t low = _umul128(left, right, &high);
-    return low ^ high;
-#else
-    __extension__ using Product = unsigned __int128;
-    const auto product = static_cast<Product>(left) * right;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-#endif
-}
-
-// Keys for the sixteen words of a 128-byte round, and for the end. Every byte
-// has its top bit set, so no word of ASCII text cancels one out to a product
-// of nothing.
-constexpr std::uint64_t kPieceKeys[16] = {
-    0xD2A6E58C9298DD8Eull, 0xB68996EFEB91BD97ull, 0xEC8F9FB98FE58CB8ull, 0x8BA2CAEBA49ECEAEull,
-    0x9AB0DF98908FB4FFull, 0xEDD0F7F4DCCCBFAEull, 0xBE94CCFED7F2C992ull, 0x9EEBAAD7A6FDEB8Aull,
-    0x93D0D7D9FFF49197ull, 0xC5F9908FCFF2C8E2ull, 0xD885F6DAAB9DFE8Full, 0xB7C9A1BFE5E4FF94ull,
-    0xAAF2E6C7A3EEC7EAull, 0xDBE1BBA695ADA6BBull, 0xBB83FCAEC3C881A5ull, 0xEBDED1A08DF4E4E5ull};
-constexpr std::uint64_t kEndKeys[2] = {0xE6E49AFBE68FB091ull, 0xB5F0A99CD78D9A80ull};
-constexpr std::int64_t kRoundBytes = 128;
-
-// The 16 bytes at `bytes` as one number, mixed with the keys of piece `piece`.
-std::uint64_t Piece(const char* bytes, std::size_t piece)
-{
-    return FoldedProduct(Load(bytes) ^ kPieceKeys[2 * piece], Load(bytes + 8) ^ kPieceKeys[2 * piece + 1]);
-}
 
 std::size_t SlotCountFor(std::size_t entries)
 {
@@ -72,57 +18,11 @@ std::size_t SlotCountFor(std::size_t entries)
 
 } // namespace
 
-// A hash of every byte of the text, in rounds of up to 128 bytes. The pieces of
-// a round, 16 bytes each with keys of their own, multiply independently and
-// are added up, so a hook's path of about a hundred bytes waits for one
-// multiply, not for one after another; rounds chain. The last piece of the
-// last round is the text's last 16 bytes, overlapping the piece before. Where
-// hash codes agree the table compares the text itself.
-QUILLMOOR_ALWAYS_INLINE std::size_t CompiledList::HashOf(std::string_view text)
-{
-    const auto size = static_cast<std::int64_t>(text.size());
-    const char* bytes = text.data();
-    const char* const end = bytes + size;
-    std::uint64_t state = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(size);
-    for (; end - bytes > kRoundBytes; bytes += kRoundBytes) {
-        std::uint64_t sum = 0;
-        for (std::size_t piece = 0; piece < 8; ++piece) {
-            sum += Piece(bytes + 16 * piece, piece);
-        }
-        state = FoldedProduct(state ^ sum, kEndKeys[0]);
-    }
-    const std::int64_t left = end - bytes;
-    std::uint64_t sum = 0;
-    if (left >= 16) {
-        const auto whole = static_cast<std::size_t>((left - 1) / 16); // at most 7
-        for (std::size_t piece = 0; piece < whole; ++piece) {
-            sum += Piece(bytes + 16 * piece, piece);
-        }
-        sum += Piece(end - 16, 7);
-    } else if (left >= 8) {
-        sum = FoldedProduct(Load(bytes) ^ kPieceKeys[14], Load(end - 8) ^ kPieceKeys[15]);
-    } else if (left > 0) {
-        sum = FoldedProduct(Load(bytes, static_cast<std::size_t>(left)) ^ kPieceKeys[14], kPieceKeys[15]);
-    }
-    return static_cast<std::size_t>(FoldedProduct(state ^ sum, kEndKeys[1]));
-}
-
 void CompiledList::Reserve(std::size_t entries, std::size_t textBytes)
 {
     texts.reserve(textBytes);
     if (SlotCountFor(entries) > slots.size()) {
         Rehash(SlotCountFor(entries));
-    }
-}
-
-QUILLMOOR_ALWAYS_INLINE std::size_t CompiledList::SlotFor(std::string_view text, std::size_t hash) const
-{
-    for (std::size_t index = hash & slotMask;; index = (index + 1) & slotMask) {
-        const Slot& slot = slots[index];
-        if (slot.count == 0 || (slot.hash == hash && slot.length == text.size() &&
-                                SameBytes(texts.data() + slot.offset, text.data(), text.size()))) {
-            return index;
-        }
     }
 }
 
@@ -146,7 +46,7 @@ void CompiledList::Add(std::string_view entry)
     if ((distinct + 1) * 2 > slots.size()) {
         Rehash(SlotCountFor(distinct + 1));
     }
-    const std::size_t hash = HashOf(entry);
+    const std::size_t hash = HashOfText(entry);
     Slot& slot = slots[SlotFor(entry, hash)];
     if (slot.count == 0) {
         slot = {hash, texts.size(), static_cast<std::uint32_t>(entry.size()), 0};
@@ -154,12 +54,4 @@ void CompiledList::Add(std::string_view entry)
         ++distinct;
     }
     ++slot.count;
-}
-
-int CompiledList::CountMatches(std::string_view path) const
-{
-    if (distinct == 0) {
-        return 0;
-    }
-    return static_cast<int>(slots[SlotFor(path, HashOf(path))].count);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "config/SameBytes.h"
+#include "config/TextHash.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,7 +19,14 @@ public:
     void Reserve(std::size_t entries, std::size_t textBytes);
     void Add(std::string_view entry);
     // How many entries of the list match `path`.
-    int CountMatches(std::string_view path) const;
+    // Inline, as every hook call that builds a path looks it up.
+    int CountMatches(std::string_view path) const
+    {
+        if (distinct == 0) {
+            return 0;
+        }
+        return static_cast<int>(slots[SlotFor(path, HashOfText(path))].count);
+    }
     bool IsEmpty() const { return distinct == 0; }
 
 private:
@@ -27,9 +37,17 @@ private:
         std::uint32_t count = 0; // 0: an empty slot
     };
 
-    static std::size_t HashOf(std::string_view text);
     // The slot that holds `text`, or the empty slot where it would go.
-    std::size_t SlotFor(std::string_view text, std::size_t hash) const;
+    QUILLMOOR_ALWAYS_INLINE std::size_t SlotFor(std::string_view text, std::size_t hash) const
+    {
+        for (std::size_t index = hash & slotMask;; index = (index + 1) & slotMask) {
+            const Slot& slot = slots[index];
+            if (slot.count == 0 || (slot.hash == hash && slot.length == text.size() &&
+                                    SameBytes(texts.data() + slot.offset, text.data(), text.size()))) {
+                return index;
+            }
+        }
+    }
     std::string_view TextOf(const Slot& slot) const { return {texts.data() + slot.offset, slot.length}; }
     void Rehash(std::size_t slotCount);
 
