@@ -22,44 +22,23 @@
 // Constant-initialised, so it holds before any constructor runs.
 constinit std::atomic<std::uint32_t> configListsWithWork{~std::uint32_t{0}};
 
-namespace {
+constinit std::atomic<std::uint64_t> ConfigPin::publishedGeneration{1};
+constinit thread_local ConfigPin::ThreadCalls ConfigPin::threadCalls;
 
-// How many snapshots have been published; a call compares it with its slot's
-// to see whether the snapshot it read last is still the one in force. Outside
-// the store, so a call reads it without asking for the store first; written
-// only under the store's lock, together with the snapshot in force.
-constinit std::atomic<std::uint64_t> publishedGeneration{1};
+// Kept out of the hook's inline pin, which then saves no registers for them: a
+// call takes these paths only when its slot is taken, a reload came between,
+// or a nested call left outer calls' snapshots listed.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define QUILLMOOR_RARELY_TAKEN __declspec(noinline)
+#else
+#define QUILLMOOR_RARELY_TAKEN [[gnu::noinline, gnu::cold]]
+#endif
 
-struct ReaderSlot;
-
-} // namespace
-
-// This thread's calls: how deep they nest, the slot the outermost one claimed,
-// and the slot it claimed last, which it tries first next time. Plain values,
-// so no thread-exit hook is registered for them; one record, so a call finds
-// them with one look-up where thread-locals cost a call (MinGW's emulated TLS).
-struct ConfigReader::ThreadCalls {
-    int depth = 0;
-    ReaderSlot* slot = nullptr;
-    ReaderSlot* last = nullptr;
-};
-static thread_local ConfigReader::ThreadCalls threadCalls;
+using ConfigPin::publishedGeneration;
+using ConfigPin::ReaderSlot;
+using ConfigPin::TryClaim;
 
 namespace {
-
-// A slot is free or claimed by one thread's outermost call; on its own cache
-// line, so calls on different threads do not share one.
-struct alignas(64) ReaderSlot {
-    std::atomic<bool> claimed{false};
-    // The snapshot the claiming call reads and its generation. Written by the
-    // claiming thread under the store's lock, read by the reload path under it;
-    // the next claim starts from them.
-    std::uint64_t generation = 0;
-    const ConfigSnapshot* snapshot = nullptr;
-    // Snapshots that outer calls on the claiming thread still read, after a
-    // nested call moved on to a newer one; under the store's lock.
-    std::vector<const ConfigSnapshot*> outer;
-};
 
 // Slots come in blocks, chained and never moved, so a call can walk them
 // without the lock; a block is added only when every slot is claimed at once.
@@ -106,21 +85,32 @@ Store& TheStore()
     return store;
 }
 
-bool TryClaim(ReaderSlot& slot)
+template <typename Visit>
+void ForEachSlot(const Store& store, Visit visit)
 {
-    return !slot.claimed.load(std::memory_order_relaxed) && !slot.claimed.exchange(true, std::memory_order_seq_cst);
+    for (const SlotBlock* block = &store.firstBlock; block != nullptr;
+         block = block->next.load(std::memory_order_acquire)) {
+        for (const ReaderSlot& slot : block->slots) {
+            visit(slot);
+        }
+    }
 }
 
-// Kept out of the pin's own code, which then saves no registers for them: a
-// call takes these paths only when its slot is taken or a reload came between.
-#if defined(_MSC_VER) && !defined(__clang__)
-#define QUILLMOOR_RARELY_TAKEN __declspec(noinline)
-#else
-#define QUILLMOOR_RARELY_TAKEN [[gnu::noinline, gnu::cold]]
-#endif
+bool IsReadByACall(const Store& store, const ConfigSnapshot* snapshot)
+{
+    bool read = false;
+    ForEachSlot(store, [&](const ReaderSlot& slot) {
+        read = read || (slot.claimed.load(std::memory_order_acquire) &&
+                        (slot.snapshot == snapshot ||
+                         std::find(slot.outer.begin(), slot.outer.end(), snapshot) != slot.outer.end()));
+    });
+    return read;
+}
+
+} // namespace
 
 // The first free slot, claimed, else one of a new block.
-QUILLMOOR_RARELY_TAKEN ReaderSlot& ClaimFreeSlot(ConfigReader::ThreadCalls& calls)
+QUILLMOOR_RARELY_TAKEN ReaderSlot& ConfigPin::ClaimFreeSlot(ThreadCalls& calls)
 {
     Store& store = TheStore();
     SlotBlock* block = &store.firstBlock;
@@ -144,18 +134,7 @@ QUILLMOOR_RARELY_TAKEN ReaderSlot& ClaimFreeSlot(ConfigReader::ThreadCalls& call
     }
 }
 
-template <typename Visit>
-void ForEachSlot(const Store& store, Visit visit)
-{
-    for (const SlotBlock* block = &store.firstBlock; block != nullptr;
-         block = block->next.load(std::memory_order_acquire)) {
-        for (const ReaderSlot& slot : block->slots) {
-            visit(slot);
-        }
-    }
-}
-
-QUILLMOOR_RARELY_TAKEN void MoveToCurrent(ReaderSlot& slot, bool nested)
+QUILLMOOR_RARELY_TAKEN void ConfigPin::MoveToCurrent(ReaderSlot& slot, bool nested)
 {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
@@ -166,18 +145,11 @@ QUILLMOOR_RARELY_TAKEN void MoveToCurrent(ReaderSlot& slot, bool nested)
     slot.generation = publishedGeneration.load(std::memory_order_relaxed);
 }
 
-bool IsReadByACall(const Store& store, const ConfigSnapshot* snapshot)
+QUILLMOOR_RARELY_TAKEN void ConfigPin::ForgetOuterSnapshots(ReaderSlot& slot)
 {
-    bool read = false;
-    ForEachSlot(store, [&](const ReaderSlot& slot) {
-        read = read || (slot.claimed.load(std::memory_order_acquire) &&
-                        (slot.snapshot == snapshot ||
-                         std::find(slot.outer.begin(), slot.outer.end(), snapshot) != slot.outer.end()));
-    });
-    return read;
+    std::lock_guard lock(TheStore().mutex);
+    slot.outer.clear();
 }
-
-} // namespace
 
 void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
 {
@@ -221,31 +193,4 @@ std::size_t ConfigSlotCount()
     std::size_t count = 0;
     ForEachSlot(TheStore(), [&](const ReaderSlot&) { ++count; });
     return count;
-}
-
-ConfigReader::ConfigReader() : calls(&threadCalls)
-{
-    const bool nested = calls->depth++ > 0;
-    if (!nested) {
-        // The slot this thread used last, when it is free.
-        ReaderSlot* last = calls->last;
-        calls->slot = last != nullptr && TryClaim(*last) ? last : &ClaimFreeSlot(*calls);
-    }
-    ReaderSlot& slot = *calls->slot;
-    if (publishedGeneration.load(std::memory_order_acquire) != slot.generation) {
-        MoveToCurrent(slot, nested);
-    }
-    snapshot = slot.snapshot;
-}
-
-ConfigReader::~ConfigReader()
-{
-    if (--calls->depth == 0) {
-        ReaderSlot& slot = *std::exchange(calls->slot, nullptr);
-        if (!slot.outer.empty()) {
-            std::lock_guard lock(TheStore().mutex);
-            slot.outer.clear();
-        }
-        slot.claimed.store(false, std::memory_order_release);
-    }
 }
