@@ -5,6 +5,7 @@
 // on both sides. Prints a readable diff when they differ.
 //
 //   trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--write] SCENARIO...
+//   trace-check --help | --version
 //
 // With several --expected files the trace must equal their concatenation, and
 // each file is compared with its own scenario's part of the trace, so a diff
@@ -14,8 +15,8 @@
 // the trace instead (Linux players only): read every line of it before
 // committing it.
 //
-// Exit status: 0 the traces are equal (or the file was written), 1 they differ
-// or the player failed, 2 bad arguments.
+// Exit status: 0 the traces are equal (or the file was written, or --help,
+// --version), 1 they differ or the player failed, 2 bad arguments.
 #include "TraceDiff.h"
 #include "WindowsTrace.h"
 #include "support/ChildProcess.h"
@@ -132,18 +133,51 @@ std::vector<std::string> Concatenated(const std::vector<std::vector<std::string>
     return whole;
 }
 
-bool ParseArguments(int argc, char** argv, Options& options)
+constexpr int kBadArguments = 2;
+
+int Usage(std::ostream& out, int status)
+{
+    out << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--write] SCENARIO...\n"
+           "       trace-check --help | --version\n"
+           "  Plays the scenario files with PLAY_SCENARIO --trace and compares the trace with\n"
+           "  the expected files, one after the other, each with its own scenario's part.\n"
+           "  --windows  the player is the Windows build; its known differences are taken out\n"
+           "  --write    rewrite the one expected file from the trace (Linux players only)\n"
+           "  --help, -h print this and exit\n"
+           "  --version  print the version and exit\n"
+           "  Exit status: 0 the traces are equal (or the file was written, or --help,\n"
+           "  --version), 1 they differ or the player failed, 2 bad arguments.\n";
+    return status;
+}
+
+// Returns the exit status when the arguments do not let the program go on.
+std::optional<int> ParseArguments(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--player" && i + 1 < argc) {
+        if (argument == "--help" || argument == "-h") {
+            return Usage(std::cout, 0);
+        }
+        if (argument == "--version") {
+            std::cout << "trace-check (Quillmoor) " << QUILLMOOR_VERSION << '\n';
+            return 0;
+        }
+        const bool takesValue = argument == "--player" || argument == "--expected";
+        if (takesValue && i + 1 == argc) {
+            std::cerr << "trace-check: " << argument << " needs a value: a file's path\n";
+            return Usage(std::cerr, kBadArguments);
+        }
+        if (argument == "--player") {
             options.player = argv[++i];
-        } else if (argument == "--expected" && i + 1 < argc) {
+        } else if (argument == "--expected") {
             options.expected.emplace_back(argv[++i]);
         } else if (argument == "--windows") {
             options.windows = true;
         } else if (argument == "--write") {
             options.write = true;
+        } else if (argument.rfind("--", 0) == 0) {
+            std::cerr << "trace-check: unknown option " << argument << " (see trace-check --help)\n";
+            return Usage(std::cerr, kBadArguments);
         } else {
             options.scenarios.push_back(argument);
         }
@@ -151,9 +185,11 @@ bool ParseArguments(int argc, char** argv, Options& options)
     const bool usable = !options.player.empty() && !options.expected.empty() && !options.scenarios.empty() &&
                         (!options.write || (options.expected.size() == 1 && !options.windows));
     if (!usable) {
-        std::cerr << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--write] SCENARIO...\n";
+        std::cerr << "trace-check: give --player, at least one --expected and one scenario; --write takes one "
+                     "--expected and no --windows\n";
+        return Usage(std::cerr, kBadArguments);
     }
-    return usable;
+    return std::nullopt;
 }
 
 } // namespace
@@ -161,8 +197,8 @@ bool ParseArguments(int argc, char** argv, Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!ParseArguments(argc, argv, options)) {
-        return 2;
+    if (const std::optional<int> status = ParseArguments(argc, argv, options)) {
+        return *status;
     }
     std::vector<std::string> actual;
     if (!Play(options, actual)) {
