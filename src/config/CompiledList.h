@@ -13,6 +13,12 @@
 // times it occurs. Entries are kept end to end in one text, and found through
 // an open-addressing table that keeps each entry's hash code, so a look-up
 // compares text only where the hash codes agree, and compiling allocates twice.
+//
+// A text of kSampledTextBytes or more is hashed from a sample of its words
+// (HashOfTextSample), a shorter one whole. Should more than
+// kMostEntriesSharingASample entries share a sample's hash code, the list hashes
+// every text whole from then on, so a look-up never compares more texts than
+// that, however alike the entries.
 class CompiledList {
 public:
     // Makes room for `entries` entries of `textBytes` bytes in all.
@@ -25,9 +31,14 @@ public:
         if (distinct == 0) {
             return 0;
         }
-        return static_cast<int>(slots[SlotFor(path, HashOfText(path))].count);
+        return static_cast<int>(slots[SlotFor(path, HashOf(path))].count);
     }
     bool IsEmpty() const { return distinct == 0; }
+    // Whether the list hashes every text whole, its entries being too alike
+    // in their samples.
+    bool HashesTextsWhole() const { return sampledFrom == kNeverSampled; }
+
+    static constexpr std::size_t kMostEntriesSharingASample = 4;
 
 private:
     struct Slot {
@@ -36,6 +47,23 @@ private:
         std::uint32_t length = 0;
         std::uint32_t count = 0; // 0: an empty slot
     };
+
+    static constexpr std::size_t kNeverSampled = ~std::size_t{0};
+
+    QUILLMOOR_ALWAYS_INLINE std::size_t HashOf(std::string_view text) const
+    {
+        // The first test is always true where the second is, but lets the
+        // compiler see that a text it knows to be short is never sampled.
+        if (text.size() >= kSampledTextBytes && text.size() >= sampledFrom) [[likely]] {
+            return HashOfTextSample(text);
+        }
+        return HashOfWholeText(text);
+    }
+    // Out of line: a hook's path takes it only in a list hashed whole.
+    static std::size_t HashOfWholeText(std::string_view text);
+    // How many entries have the hash code `hash`.
+    std::size_t EntriesWithHash(std::size_t hash) const;
+    void HashTextsWhole();
 
     // The slot that holds `text`, or the empty slot where it would go.
     QUILLMOOR_ALWAYS_INLINE std::size_t SlotFor(std::string_view text, std::size_t hash) const
@@ -55,4 +83,6 @@ private:
     std::size_t slotMask = 0; // the size less one, kept so a look-up need not work it out
     std::string texts;
     std::size_t distinct = 0;
+    // Texts at least this long are hashed from their sample, shorter ones whole.
+    std::size_t sampledFrom = kSampledTextBytes;
 };

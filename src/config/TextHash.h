@@ -8,8 +8,9 @@
 #include <intrin.h>
 #endif
 
-// A hook's look-up is the hash and the probe: both go inline into it, whatever
-// the compiler would choose for their size, so a call makes no further calls.
+// A hook's look-up is the hash of its path and the probe: both go inline into
+// it, whatever the compiler would choose for their size, so a call makes no
+// further calls.
 #if defined(_MSC_VER) && !defined(__clang__)
 #define QUILLMOOR_ALWAYS_INLINE __forceinline
 #else
@@ -62,10 +63,10 @@ inline std::uint64_t Piece(const char* bytes, std::size_t piece)
 
 // A hash of every byte of the text, in rounds of up to 128 bytes. The pieces of
 // a round, 16 bytes each with keys of their own, multiply independently and
-// are added up, so a hook's path of about a hundred bytes waits for one
-// multiply, not for one after another; rounds chain. The last piece of the
-// last round is the text's last 16 bytes, overlapping the piece before.
-QUILLMOOR_ALWAYS_INLINE std::size_t HashOfText(std::string_view text)
+// are added up, so a text of about a hundred bytes waits for one multiply, not
+// for one after another; rounds chain. The last piece of the last round is the
+// text's last 16 bytes, overlapping the piece before.
+inline std::size_t HashOfText(std::string_view text)
 {
     using namespace TextHashParts;
     const auto size = static_cast<std::int64_t>(text.size());
@@ -93,4 +94,24 @@ QUILLMOOR_ALWAYS_INLINE std::size_t HashOfText(std::string_view text)
         sum = FoldedProduct(Load(bytes, static_cast<std::size_t>(left)) ^ kPieceKeys[14], kPieceKeys[15]);
     }
     return static_cast<std::size_t>(FoldedProduct(state ^ sum, kEndKeys[1]));
+}
+
+// The bytes a text must have for HashOfTextSample to hash it.
+inline constexpr std::size_t kSampledTextBytes = 32;
+
+// A hash of four words of a text of at least kSampledTextBytes bytes, and of
+// its length: bytes 16 to 31, past "Blueprint'/Game/" where a path's first
+// folder begins, and the last 16, where its class's name ends. Two products
+// in place of one per 16 bytes: a hook hashes its path on every call, and the
+// text is compared whole where hash codes agree. Texts alike in these words
+// hash alike; CompiledList hashes whole the texts of a list that holds many.
+QUILLMOOR_ALWAYS_INLINE std::size_t HashOfTextSample(std::string_view text)
+{
+    using namespace TextHashParts;
+    const char* const bytes = text.data();
+    const char* const end = bytes + text.size();
+    const std::uint64_t head = FoldedProduct(Load(bytes + 16) ^ kPieceKeys[0], Load(bytes + 24) ^ kPieceKeys[1]);
+    const std::uint64_t tail = FoldedProduct(Load(end - 16) ^ kPieceKeys[2],
+                                             Load(end - 8) ^ kPieceKeys[3] ^ static_cast<std::uint64_t>(text.size()));
+    return static_cast<std::size_t>(head + tail);
 }

@@ -43,8 +43,9 @@ TEST(CompiledList, CountsTheEntriesThatMatchOneByOne)
 }
 
 // The hash reads texts in steps of 8, 16 and 32 bytes and ends on a step that
-// overlaps the one before: every length around those steps must find itself,
-// copied elsewhere, and nothing that differs from it in one byte.
+// overlaps the one before, and from 32 bytes on only a sample of them: every
+// length around those steps must find itself, copied elsewhere, and nothing
+// that differs from it in one byte.
 TEST(CompiledList, FindsEntriesOfEveryLengthAndNoNearMiss)
 {
     json entries = json::array();
@@ -69,6 +70,34 @@ TEST(CompiledList, FindsEntriesOfEveryLengthAndNoNearMiss)
             EXPECT_EQ(list.CountMatches(nearMiss), 0) << "byte " << index;
         }
         EXPECT_EQ(list.CountMatches(text + "#"), 0);
+    }
+}
+
+// A path of 32 bytes or more is hashed from its length and a sample of its
+// words (bytes 16 to 31 and the last 16), so entries that differ only between
+// them share a hash code: each must still be found, counted and told apart.
+// A list with more than a few such entries hashes its texts whole, so that a
+// look-up does not compare a path with every one of them.
+TEST(CompiledList, TellsApartEntriesAlikeInTheWordsItSamples)
+{
+    auto alike = [](int number) {
+        return "Blueprint'/Game/Mods/Same/Place/Item_" + std::to_string(100 + number) + "/Same/Item.Item'";
+    };
+    for (const int count : {2, 4, 5, 40}) {
+        SCOPED_TRACE(count);
+        json entries = json::array();
+        for (int number = 0; number < count; ++number) {
+            entries.push_back(alike(number));
+        }
+        entries.push_back(alike(0)); // listed twice
+        const auto snapshot = CompileConfig({{"ReusableTools", entries}});
+        const CompiledList& list = snapshot->List(ConfigList::ReusableTools);
+        EXPECT_EQ(list.HashesTextsWhole(), count > static_cast<int>(CompiledList::kMostEntriesSharingASample));
+        for (int number = 0; number < count; ++number) {
+            EXPECT_EQ(list.CountMatches(alike(number)), number == 0 ? 2 : 1) << number;
+        }
+        EXPECT_EQ(list.CountMatches(alike(count)), 0);
+        EXPECT_EQ(list.CountMatches(alike(899)), 0);
     }
 }
 
