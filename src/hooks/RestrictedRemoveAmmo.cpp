@@ -60,7 +60,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, bool flag)
 
 } // namespace
 
-void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
+QUILLMOOR_HOOK_ENTRY void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::RestrictedRemoveAmmo)) {
         return DecideThenCallGame(item, flag);

@@ -52,7 +52,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, UPrimalItem* ot
 
 } // namespace
 
-void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
+QUILLMOOR_HOOK_ENTRY void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableConsumables)) {
         return DecideThenCallGame(item, other, value);

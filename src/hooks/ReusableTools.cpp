@@ -28,7 +28,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, float amount, b
 
 } // namespace
 
-void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
+QUILLMOOR_HOOK_ENTRY void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableTools)) {
         return DecideThenCallGame(item, amount, flag);

@@ -66,7 +66,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(AShooterWeapon* weapon, int amount
 
 } // namespace
 
-void ConsumeAmmoItemHook(AShooterWeapon* weapon, int amount)
+QUILLMOOR_HOOK_ENTRY void ConsumeAmmoItemHook(AShooterWeapon* weapon, int amount)
 {
     if (weapon != nullptr && ConfigGivesWorkTo(ConfigList::ReusableWeapons)) {
         return DecideThenCallGame(weapon, amount);
