@@ -10,11 +10,11 @@
 #define QUILLMOOR_OUT_OF_LINE [[gnu::noinline]]
 #endif
 
-// Starts a hook's detour on a 32-byte boundary, so that its passing path (a
-// test, a load and a jump, 24 bytes) is fetched in one piece wherever the
-// linker puts it: across two of the processor's fetch blocks it cost a hook
-// that passes its call on about two cycles more, a third of the call. MSVC
-// has no such attribute for one function.
+// Starts a hook's detour on a 32-byte boundary, so that its passing path (two
+// tests, a load and a jump, under 32 bytes) is fetched in one piece wherever
+// the linker puts it: across two of the processor's 32-byte fetch blocks it
+// made a hook that passes its call on about two cycles slower, a third more
+// than the game's call alone. MSVC has no such attribute for one function.
 #if defined(_MSC_VER) && !defined(__clang__)
 #define QUILLMOOR_HOOK_ENTRY
 #else
