@@ -108,9 +108,15 @@ public:
     {
         using namespace ConfigPin;
         const bool nested = calls.depth++ > 0;
-        if (!nested) {
+        // The branch hints keep the usual call, outermost and back in its last
+        // slot, one straight run of code.
+        if (!nested) [[likely]] {
             ReaderSlot* last = calls.last;
-            calls.slot = last != nullptr && TryClaim(*last) ? last : &ClaimFreeSlot(calls);
+            if (last != nullptr && TryClaim(*last)) [[likely]] {
+                calls.slot = last;
+            } else {
+                calls.slot = &ClaimFreeSlot(calls);
+            }
         }
         ReaderSlot& slot = *calls.slot;
         if (publishedGeneration.load(std::memory_order_acquire) != slot.generation) [[unlikely]] {
@@ -121,7 +127,7 @@ public:
     ~ConfigReader()
     {
         using namespace ConfigPin;
-        if (--calls.depth == 0) {
+        if (--calls.depth == 0) [[likely]] {
             ReaderSlot& slot = *calls.slot;
             calls.slot = nullptr;
             if (!slot.outer.empty()) [[unlikely]] {

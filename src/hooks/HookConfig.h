@@ -16,19 +16,25 @@ public:
     HookConfig& operator=(const HookConfig&) = delete;
 
     // Nothing to trace and nothing listed: the hook need not build a path.
+    // Rare once the hook has seen its list has work: only a reload between
+    // can make it so. Debug on and a path the host cannot tell are rare too;
+    // the branch hints keep the usual call one straight run of code.
     bool HasNothingToDo() const { return !debug && entries.IsEmpty(); }
 
     // Writes the trace line for `path` when Debug is on.
     void Trace(fmt::format_string<std::string_view> format, const NarrowText& path) const
     {
-        if (debug) {
+        if (debug) [[unlikely]] {
             WriteTraceLine(format, path.View());
         }
     }
     // How many entries of the list name `path`.
     int CountMatches(const NarrowText& path) const
     {
-        return path.IsComparable() ? entries.CountMatches(path.View()) : 0;
+        if (path.IsComparable()) [[likely]] {
+            return entries.CountMatches(path.View());
+        }
+        return 0;
     }
     // Both: the trace line, then the count.
     int TraceAndCount(fmt::format_string<std::string_view> format, const NarrowText& path) const

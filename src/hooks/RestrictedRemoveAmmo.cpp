@@ -36,7 +36,7 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
         return false;
     }
     const HookConfig config(ConfigList::RestrictedRemoveAmmo);
-    if (config.HasNothingToDo()) {
+    if (config.HasNothingToDo()) [[unlikely]] {
         return false;
     }
     NarrowText ammoPath;

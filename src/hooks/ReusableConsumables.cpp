@@ -31,7 +31,7 @@ void AddCopy(UPrimalItem* item, UClass* uClass)
 bool AddCopiesIfReusable(UPrimalItem* item)
 {
     const HookConfig config(ConfigList::ReusableConsumables);
-    if (config.HasNothingToDo()) {
+    if (config.HasNothingToDo()) [[unlikely]] {
         return true;
     }
     NarrowText path;

@@ -12,7 +12,7 @@ namespace {
 float DurabilityChange(UPrimalItem* item, float amount)
 {
     const HookConfig config(ConfigList::ReusableTools);
-    if (config.HasNothingToDo()) {
+    if (config.HasNothingToDo()) [[unlikely]] {
         return amount;
     }
     NarrowText path;

@@ -40,7 +40,7 @@ void BuildAssociatedItemPath(AShooterWeapon* weapon, NarrowText& out)
 int AmountToConsume(AShooterWeapon* weapon, int amount)
 {
     const HookConfig config(ConfigList::ReusableWeapons);
-    if (config.HasNothingToDo()) {
+    if (config.HasNothingToDo()) [[unlikely]] {
         return amount;
     }
     NarrowText path;
