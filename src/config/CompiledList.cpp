@@ -51,7 +51,7 @@ std::size_t CompiledList::EntriesWithHash(std::size_t hash) const
 
 void CompiledList::HashTextsWhole()
 {
-    sampledFrom = kNeverSampled;
+    hashesTextsWhole = true;
     for (Slot& slot : slots) {
         if (slot.count != 0) {
             slot.hash = HashOfWholeText(TextOf(slot));
@@ -70,7 +70,7 @@ void CompiledList::Add(std::string_view entry)
     }
     std::size_t hash = HashOf(entry);
     std::size_t index = SlotFor(entry, hash);
-    if (slots[index].count == 0 && entry.size() >= sampledFrom && EntriesWithHash(hash) >= kMostEntriesSharingASample) {
+    if (slots[index].count == 0 && HashesFromSample(entry) && EntriesWithHash(hash) >= kMostEntriesSharingASample) {
         HashTextsWhole();
         hash = HashOf(entry);
         index = SlotFor(entry, hash);

@@ -36,7 +36,7 @@ public:
     bool IsEmpty() const { return distinct == 0; }
     // Whether the list hashes every text whole, its entries being too alike
     // in their samples.
-    bool HashesTextsWhole() const { return sampledFrom == kNeverSampled; }
+    bool HashesTextsWhole() const { return hashesTextsWhole; }
 
     static constexpr std::size_t kMostEntriesSharingASample = 4;
 
@@ -48,13 +48,10 @@ private:
         std::uint32_t count = 0; // 0: an empty slot
     };
 
-    static constexpr std::size_t kNeverSampled = ~std::size_t{0};
-
+    bool HashesFromSample(std::string_view text) const { return !hashesTextsWhole && text.size() >= kSampledTextBytes; }
     QUILLMOOR_ALWAYS_INLINE std::size_t HashOf(std::string_view text) const
     {
-        // The first test is always true where the second is, but lets the
-        // compiler see that a text it knows to be short is never sampled.
-        if (text.size() >= kSampledTextBytes && text.size() >= sampledFrom) [[likely]] {
+        if (HashesFromSample(text)) [[likely]] {
             return HashOfTextSample(text);
         }
         return HashOfWholeText(text);
@@ -83,6 +80,5 @@ private:
     std::size_t slotMask = 0; // the size less one, kept so a look-up need not work it out
     std::string texts;
     std::size_t distinct = 0;
-    // Texts at least this long are hashed from their sample, shorter ones whole.
-    std::size_t sampledFrom = kSampledTextBytes;
+    bool hashesTextsWhole = false;
 };

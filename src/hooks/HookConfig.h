@@ -8,7 +8,9 @@
 #include <string_view>
 
 // What every hook does first: pin the config in force for the whole call, then
-// read Debug and the hook's own list, in that order.
+// read Debug and the hook's own list, in that order. Debug on and a path the
+// host cannot tell are the rare cases; the branch hints keep the usual call one
+// straight run of code.
 class HookConfig {
 public:
     explicit HookConfig(ConfigList list) : debug(IsDebugEnabled(*config)), entries(GetConfiguredList(*config, list)) {}
@@ -17,8 +19,7 @@ public:
 
     // Nothing to trace and nothing listed: the hook need not build a path.
     // Rare once the hook has seen its list has work: only a reload between
-    // can make it so. Debug on and a path the host cannot tell are rare too;
-    // the branch hints keep the usual call one straight run of code.
+    // can make it so.
     bool HasNothingToDo() const { return !debug && entries.IsEmpty(); }
 
     // Writes the trace line for `path` when Debug is on.
