@@ -35,23 +35,31 @@ void BuildAssociatedItemPath(AShooterWeapon* weapon, NarrowText& out)
     BuildNarrowObjectPath(*item, out);
 }
 
+// Whether the weapon is listed: its own path first; only when that is not
+// listed is its item asked. Out of line, so that the fill below runs after the
+// config is let go, from a frame without the path's buffer: filling from in
+// here cost a listed weapon's call about 15 ns more in the benchmark's timing,
+// with the same instructions.
+QUILLMOOR_OUT_OF_LINE bool IsListedWeapon(AShooterWeapon* weapon)
+{
+    const HookConfig config(ConfigList::ReusableWeapons);
+    if (config.HasNothingToDo()) [[unlikely]] {
+        return false;
+    }
+    NarrowText path;
+    BuildNarrowObjectPath(weapon, path);
+    if (config.TraceAndCount("CA: {}", path) > 0) {
+        return true;
+    }
+    BuildAssociatedItemPath(weapon, path);
+    return config.TraceAndCount("CA: (Item) {}", path) > 0;
+}
+
 // The amount the game's function is to consume: 0 for a listed weapon, whose
 // ammunition is filled up; the amount as given otherwise.
 int AmountToConsume(AShooterWeapon* weapon, int amount)
 {
-    const HookConfig config(ConfigList::ReusableWeapons);
-    if (config.HasNothingToDo()) [[unlikely]] {
-        return amount;
-    }
-    NarrowText path;
-    BuildNarrowObjectPath(weapon, path);
-    // The weapon's own path first; only when it is not listed is the item asked.
-    if (config.TraceAndCount("CA: {}", path) > 0) {
-        FillAmmo(weapon);
-        return 0;
-    }
-    BuildAssociatedItemPath(weapon, path);
-    if (config.TraceAndCount("CA: (Item) {}", path) > 0) {
+    if (IsListedWeapon(weapon)) {
         FillAmmo(weapon);
         return 0;
     }
