@@ -18,6 +18,14 @@
 #define QUILLMOOR_NOINLINE [[gnu::noinline]]
 #endif
 
+// Makes a function visible outside the library, whose symbols are hidden
+// otherwise: on Linux, the stand-in's loader finds the library's entry by name.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUILLMOOR_EXPORTED __attribute__((visibility("default")))
+#else
+#define QUILLMOOR_EXPORTED
+#endif
+
 // SSE2, which every x86-64 processor has: the narrowing of a path name uses it
 // where the compiler offers it, and its portable twin everywhere else.
 #if defined(__SSE2__) || defined(_M_X64)
