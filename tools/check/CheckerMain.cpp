@@ -5,11 +5,14 @@
 #include "check/PathFinder.h"
 #include "check/Utf8Arguments.h"
 #include "identity/PluginVersion.h"
+#include "logging/BoundedText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,8 @@ command.
 Exit status:
   0  the file is clean (--path: every NAME was read)
   1  warnings only
-  2  errors; a NAME that cannot be read; bad usage
+  2  errors; a NAME that cannot be read; bad usage; the check could not
+     finish (such as out of memory), said on standard error
 )";
 
 int UsageError(const std::string& problem)
@@ -58,7 +62,14 @@ int UsageError(const std::string& problem)
 
 std::string Quoted(const std::string& text)
 {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(BoundedText(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// What stopped a check half-way; nothing of it reached standard output.
+int CouldNotFinish(const std::string& what)
+{
+    std::cerr << "quillmoor-check: " << what << '\n';
+    return kErrors;
 }
 
 // Prints the entry for every name, or nothing when one cannot be read, so
@@ -88,7 +99,15 @@ int FindEntries(const std::vector<std::string>& names)
 int CheckConfig(const std::string& argument, bool asJson)
 {
     const std::string file = ConfigFileFor(argument);
-    const std::vector<Finding> findings = CheckConfigFile(file);
+    std::vector<Finding> findings;
+    try {
+        findings = CheckConfigFile(file);
+    } catch (const std::bad_alloc&) {
+        return CouldNotFinish(file + ": ran out of memory while checking it; a config.json the plug-in can read is "
+                                     "far smaller: is this the right file?");
+    } catch (const std::exception& error) {
+        return CouldNotFinish(file + ": could not finish the check: " + BoundedText(error.what()));
+    }
     if (asJson) {
         PrintFindingsAsJson(std::cout, file, findings);
     } else {
@@ -101,9 +120,7 @@ int CheckConfig(const std::string& argument, bool asJson)
     return has(Finding::Severity::Error) ? kErrors : has(Finding::Severity::Warning) ? kWarnings : kClean;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     // The CONFIG argument is a file name, taken as main has it, which is how
     // the plug-in opens files too; a NAME is text, taken as UTF-8.
@@ -145,4 +162,17 @@ int main(int argc, char** argv)
         return UsageError(configs.empty() ? "no CONFIG given" : "give one CONFIG");
     }
     return CheckConfig(configs.front(), asJson);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return CouldNotFinish("ran out of memory");
+    } catch (const std::exception& error) {
+        return CouldNotFinish(std::string("could not finish: ") + BoundedText(error.what()));
+    }
 }
