@@ -3,6 +3,8 @@
 #include "check/EntryChecks.h"
 #include "check/JsonPositions.h"
 #include "check/KeySuggestion.h"
+#include "check/ParseMistakes.h"
+#include "check/PrintableText.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigList.h"
 #include "config/ConfigPath.h"
@@ -29,6 +31,10 @@ std::string Quoted(std::string_view text)
 {
     return nlohmann::json(BoundedText(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+// The JSON library's error as the plug-in logs it, cut at the same length, and
+// with any byte of another encoding that it quotes from the file made printable.
+std::string LibraryText(std::string_view text) { return PrintableText(BoundedText(text)); }
 
 const char* TypeName(const nlohmann::json& value)
 {
@@ -107,12 +113,18 @@ public:
         } catch (const nlohmann::json::parse_error& error) {
             // The library counts the byte it stopped at from 1.
             const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-            AddError("parse-error", offset, BoundedText(error.what()) + "; " + std::string(kReadFailureEffect));
+            const std::string logged = LibraryText(error.what());
+            if (auto mistake = RecogniseParseMistake(bytes, offset, error.what())) {
+                AddError(std::move(mistake->code), mistake->offset,
+                         mistake->explanation + "; " + logged + "; " + std::string(kReadFailureEffect));
+            } else {
+                AddError("parse-error", offset, logged + "; " + std::string(kReadFailureEffect));
+            }
             return std::move(findings);
         } catch (const nlohmann::json::out_of_range& error) {
             // The only one the parser raises: a number too large for a double.
             AddError("number-out-of-range", NumberOutOfRange(),
-                     BoundedText(error.what()) + "; " + std::string(kReadFailureEffect));
+                     LibraryText(error.what()) + "; " + std::string(kReadFailureEffect));
             return std::move(findings);
         }
         const JsonPositions positions(bytes);
@@ -336,10 +348,33 @@ bool ComesBefore(const Finding& a, const Finding& b)
 
 } // namespace
 
-std::string ConfigFileFor(const std::string& argument)
+ConfigChoice ConfigFileFor(const std::string& argument)
 {
     std::error_code error;
-    return std::filesystem::is_directory(argument, error) ? ConfigPathIn(argument) : argument;
+    if (!std::filesystem::is_directory(argument, error)) {
+        return {argument, {}, true};
+    }
+    std::string folder = argument;
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) {
+        folder.pop_back();
+    }
+    // The folders an operator may give, each with the way from it to the
+    // config.json the plug-in reads: the first that leads to anything wins.
+    const std::string pluginFolder = std::string(AsaApi::kPluginsFolder) + "/" + PluginIdentity::kName;
+    const std::pair<std::string, const char*> ways[] = {
+        {"config.json", "the plug-in's folder"},
+        {pluginFolder + "/config.json", "the server's folder"},
+        {std::string(PluginIdentity::kName) + "/config.json", "the framework's plug-ins folder"},
+        {"Plugins/" + std::string(PluginIdentity::kName) + "/config.json", "the framework's folder"},
+        {"ShooterGame/Binaries/Win64/" + pluginFolder + "/config.json", "the server's top folder"},
+    };
+    for (const auto& [way, kind] : ways) {
+        const std::string file = folder + "/" + way;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+            return {file, kind, true};
+        }
+    }
+    return {ConfigPathIn(folder), "the server's folder", false};
 }
 
 std::vector<Finding> CheckConfigFile(const std::string& path)
