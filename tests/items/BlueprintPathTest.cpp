@@ -261,7 +261,7 @@ TEST_F(EachNarrowing, CutsADefaultMarkerAtEveryPlaceBeforeAndInsideTheTail)
     auto filler = [](std::size_t count) {
         std::u16string text;
         for (std::size_t at = 0; at < count; ++at) {
-            text += u"ad/"[at % 3];
+            text += u"ade/"[at % 4];
         }
         return text;
     };
