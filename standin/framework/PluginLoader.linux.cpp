@@ -5,7 +5,10 @@
 
 #include <dlfcn.h>
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Standin {
 namespace {
@@ -54,13 +57,21 @@ void PluginLoader::Detach()
     void* loaded = handle;
     handle = nullptr;
     // The library is closed even when its detach throws or it has no entry.
+    // What the exception says is copied first, and a copy thrown: the
+    // exception itself may be of the library's making, and its code goes with
+    // the library.
+    std::optional<std::string> failure;
     try {
         EntryOf(loaded)(loaded, kProcessDetach, nullptr);
+    } catch (const std::exception& error) {
+        failure = error.what();
     } catch (...) {
-        dlclose(loaded);
-        throw;
+        failure = "the plug-in's detach threw an exception of unknown type";
     }
     dlclose(loaded);
+    if (failure) {
+        throw std::runtime_error(*failure);
+    }
 }
 
 std::string PluginLoader::LibraryFileName(const std::string& pluginName) { return pluginName + ".so"; }
