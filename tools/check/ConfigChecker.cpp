@@ -66,8 +66,13 @@ std::string WhyNotOpened(const std::string& path)
         return "there is no such file";
     case std::filesystem::file_type::directory:
         return "it is a folder";
-    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::regular: {
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > kConfigFileLimit) {
+            return "it is larger than the plug-in reads (64 MB): is this the right file?";
+        }
         return "it cannot be read";
+    }
     default:
         return error ? error.message() : "it is not a regular file";
     }
