@@ -11,7 +11,7 @@
 #include "HookRuns.h"
 #include "ProbeCases.h"
 #include "config/ConfigStore.h"
-#include "identity/PluginVersion.h"
+#include "version/VersionText.h"
 
 // Callgrind's switches, from Debian's valgrind package; without it the probe
 // makes its calls uncounted (scripts/bench-instructions.sh installs it).
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         return kBenchRan;
     }
     if (first == "--version") {
-        std::cout << "quillmoor_call_probe (Quillmoor) " << PluginVersion::kText << '\n';
+        std::cout << "quillmoor_call_probe (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
         return kBenchRan;
     }
     if (argc != 2) {

@@ -21,6 +21,8 @@
 #include "WindowsTrace.h"
 #include "support/ChildProcess.h"
 
+#include "version/VersionText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -159,7 +161,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& options)
             return Usage(std::cout, 0);
         }
         if (argument == "--version") {
-            std::cout << "trace-check (Quillmoor) " << QUILLMOOR_VERSION << '\n';
+            std::cout << "trace-check (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
             return 0;
         }
         const bool takesValue = argument == "--player" || argument == "--expected";
