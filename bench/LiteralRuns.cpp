@@ -10,7 +10,7 @@
 #include "hooks/ReusableTools.h"
 #include "hooks/ReusableWeapons.h"
 #include "logging/TraceLine.h"
-#include "support/ReferenceBlueprintPath.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include <nlohmann/json.hpp>
 

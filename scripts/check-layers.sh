@@ -4,10 +4,10 @@
 # The trees of the repository, from the top; each includes its own files and
 # those of the trees named after it, never those of a tree above:
 #   tests/    src/, tools/, standin/, common/, the framework's interface (AsaApi/),
-#             and its own support/
-#   bench/    src/, tools/, standin/, common/, AsaApi/, and of tests/support/ only what
-#             it shares with the tests: the step-by-step reference and the
-#             operator-new seam
+#             and its own folders
+#   bench/    src/, tools/, standin/, common/, AsaApi/, and of tests/ only what it
+#             shares with the tests: the step-by-step reference (reference/) and
+#             the operator-new seam (seams/)
 #   fuzz/     src/, standin/, common/, AsaApi/, and the step-by-step reference
 #   tools/    src/, common/, AsaApi/
 #   src/      common/, AsaApi/, and within src/ the layers below (next list)
@@ -19,6 +19,7 @@
 #   commands hooks
 #   config items
 #   logging identity host
+#   reading
 #   base
 # The files of src/, tools/ and common/ name every include with its folder
 # ("config/ConfigStore.h"); those of tests/, bench/, fuzz/ and standin/ name a
@@ -35,19 +36,19 @@ if [ ! -d "$root/src" ]; then
 fi
 
 # The layers of src/, as above: the higher the number, the higher the layer.
-src_layers="entry 5
-commands 4
-hooks 4
-config 3
-items 3
-logging 2
-identity 2
-host 2
+src_layers="entry 6
+commands 5
+hooks 5
+config 4
+items 4
+logging 3
+identity 3
+host 3
+reading 2
 base 1"
-src_order="entry; commands, hooks; config, items; logging, identity, host; base"
+src_order="entry; commands, hooks; config, items; logging, identity, host; reading; base"
 layer_of() { awk -v folder="$1" '$1 == folder { print $2 }' <<<"$src_layers"; }
-shared_with_tests="support/ReferenceBlueprintPath.h support/OperatorNewSeam.h"
-reference="support/ReferenceBlueprintPath.h"
+
 
 subfolders() {
     if [ -d "$1" ]; then
@@ -144,7 +145,7 @@ done < <(quoted_includes "$root/common")
 
 # The tests, the benchmark and the fuzz targets stand above everything else,
 # and none of them above another: the benchmark and the fuzz targets take of
-# the tests' support only what they share with the tests.
+# the tests only what they share with them.
 for tree in tests bench fuzz; do
     while IFS=$'\t' read -r file included; do
         [ -n "$file" ] || continue
@@ -155,14 +156,12 @@ for tree in tests bench fuzz; do
             fi
         elif [ "$top" = "AsaApi" ] || is_src_folder "$top" || is_common_folder "$top"; then
             :
-        elif [ "$top" = "support" ]; then
-            case "$tree" in
-                tests) ;;
-                bench) is_in "$included" "$(tr ' ' '\n' <<<"$shared_with_tests")" ||
-                    fault "$file: includes the tests' \"$included\"; the benchmark takes of tests/support/ only $shared_with_tests" ;;
-                fuzz) [ "$included" = "$reference" ] ||
-                    fault "$file: includes the tests' \"$included\"; the fuzz targets take of tests/support/ only $reference" ;;
-            esac
+        elif [ "$top" = "reference" ] || { [ "$top" = "seams" ] && [ "$tree" != "fuzz" ]; }; then
+            :
+        elif [ -d "$root/tests/$top" ] && [ "$tree" = "tests" ]; then
+            :
+        elif [ -d "$root/tests/$top" ]; then
+            fault "$file: includes the tests' \"$included\"; $tree/ takes of tests/ only what it shares with them (see the layers in scripts/check-layers.sh)"
         elif is_tool_folder "$top" && [ "$tree" != "fuzz" ]; then
             :
         else

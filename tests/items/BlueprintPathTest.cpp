@@ -2,8 +2,8 @@
 // narrow form the hooks compare and trace, built both ways the plug-in builds it.
 #include "items/BlueprintPath.h"
 #include "host/HostFunctions.h"
-#include "items/NarrowPathName.h"
-#include "support/ReferenceBlueprintPath.h"
+#include "reading/NarrowPathName.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include "GameWorld.h"
 #include "Standin.h"

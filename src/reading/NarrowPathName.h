@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/NarrowStep.h"
-#include "items/NarrowText.h"
+#include "reading/NarrowStep.h"
+#include "reading/NarrowText.h"
 
 #include <algorithm>
 #include <bit>
