@@ -48,11 +48,11 @@ QUILLMOOR_OUT_OF_LINE bool IsListedWeapon(AShooterWeapon* weapon)
     }
     NarrowText path;
     BuildNarrowObjectPath(weapon, path);
-    if (config.TraceAndCount("CA: {}", path) > 0) {
+    if (config.TraceAndCount(TraceFormat::Weapon, path) > 0) {
         return true;
     }
     BuildAssociatedItemPath(weapon, path);
-    return config.TraceAndCount("CA: (Item) {}", path) > 0;
+    return config.TraceAndCount(TraceFormat::WeaponItem, path) > 0;
 }
 
 // The amount the game's function is to consume: 0 for a listed weapon, whose

@@ -3,6 +3,8 @@
 #if !defined(_WIN32)
 #include "PluginLoader.h"
 
+#include "JournalSink.h"
+
 #include <dlfcn.h>
 
 #include <stdexcept>
@@ -29,6 +31,7 @@ EntryPoint EntryOf(void* handle)
 PluginLoader::~PluginLoader()
 {
     if (handle != nullptr) {
+        ReleaseLoggerFormatters();
         dlclose(handle);
     }
 }
@@ -54,12 +57,15 @@ void PluginLoader::Detach()
     void* loaded = handle;
     handle = nullptr;
     // The library is closed even when its detach throws or it has no entry.
+    // The plug-in's logger may have left a formatter of its own in the sinks.
     try {
         EntryOf(loaded)(loaded, kProcessDetach, nullptr);
     } catch (...) {
+        ReleaseLoggerFormatters();
         dlclose(loaded);
         throw;
     }
+    ReleaseLoggerFormatters();
     dlclose(loaded);
 }
 

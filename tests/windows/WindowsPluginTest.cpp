@@ -104,7 +104,7 @@ TEST_F(WindowsPlugin, TheFrameworksSinksStillFormatAfterThePluginIsFreed)
     loader.Detach();
     ASSERT_FALSE(BuiltPlugin::IsLoaded());
 
-    const std::vector<spdlog::sink_ptr>& sinks = AsaApi::GetLogSinks();
+    const std::vector<spdlog::sink_ptr>& sinks = GetLogSinks();
     spdlog::logger framework("AsaApi", sinks.begin(), sinks.end());
     framework.info("after the plug-in");
     const auto lines = Events::OfKind("log");
