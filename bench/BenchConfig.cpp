@@ -34,7 +34,9 @@ nlohmann::json OtherEntries(std::size_t count)
     return list;
 }
 
-std::filesystem::path NewFolder()
+} // namespace
+
+std::filesystem::path NewBenchFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmoor-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -42,8 +44,6 @@ std::filesystem::path NewFolder()
     }
     return pattern;
 }
-
-} // namespace
 
 nlohmann::json ListsDocument(std::size_t others, bool listed, bool debug)
 {
@@ -67,7 +67,7 @@ nlohmann::json ToolListDocument(std::size_t entries)
 
 std::shared_ptr<const ConfigSnapshot> Compiled(const nlohmann::json& document) { return CompileConfig(document); }
 
-ConfigFolder::ConfigFolder(const nlohmann::json& document) : root(NewFolder())
+ConfigFolder::ConfigFolder(const nlohmann::json& document) : root(NewBenchFolder())
 {
     const auto plugin = root / "ArkApi" / "Plugins" / PluginIdentity::kName;
     std::filesystem::create_directories(plugin);

@@ -20,6 +20,9 @@ nlohmann::json ToolListDocument(std::size_t entries);
 // The document compiled, ready to publish as a reload would.
 std::shared_ptr<const ConfigSnapshot> Compiled(const nlohmann::json& document);
 
+// A new, empty folder under the system's temporary folder.
+std::filesystem::path NewBenchFolder();
+
 // A framework folder of its own with `document` as its config.json; removed
 // with the object.
 class ConfigFolder {

@@ -21,6 +21,7 @@ void AllocationRows(Table& table, BenchContext& context);
 void TwoThreadRows(Table& table, BenchContext& context);
 void ReloadRows(Table& table, BenchContext& context);
 void ShortLivedThreadRows(Table& table, BenchContext& context);
+void CheckerRows(Table& table, BenchContext& context);
 
 // The groups by the names that --only takes, in the order they run.
 struct RowGroup {
@@ -29,5 +30,5 @@ struct RowGroup {
 };
 inline constexpr RowGroup kRowGroups[] = {
     {"floors", &HookAgainstFloorRows}, {"allocations", &AllocationRows},         {"threads", &TwoThreadRows},
-    {"reloads", &ReloadRows},          {"short-threads", &ShortLivedThreadRows},
+    {"reloads", &ReloadRows},          {"short-threads", &ShortLivedThreadRows}, {"checker", &CheckerRows},
 };

@@ -4,7 +4,9 @@
 #  - from src/ only to src/ itself and the framework's interface (AsaApi/...);
 #  - from standin/ to nothing of the plug-in's but the framework's interface;
 #  - from tools/ only to tools/ itself, src/ and the framework's interface,
-#    and from src/ and standin/ never to tools/.
+#    and from src/ and standin/ never to tools/;
+#  - from common/, the pieces below all of them, only to common/ itself; any
+#    of the others may include common/.
 # Usage: scripts/check-layers.sh [ROOT]   (ROOT defaults to the repository)
 # Exit status: 0 when the includes run one way, 1 with one line per fault on
 # standard error otherwise, 2 when ROOT has no src/ folder.
@@ -23,6 +25,11 @@ if [ -d "$root/tools" ]; then
     tool_folders=$(find "$root/tools" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
 fi
 is_tool_folder() { [ -n "$tool_folders" ] && grep -qxF "$1" <<<"$tool_folders"; }
+common_folders=""
+if [ -d "$root/common" ]; then
+    common_folders=$(find "$root/common" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
+fi
+is_common_folder() { [ -n "$common_folders" ] && grep -qxF "$1" <<<"$common_folders"; }
 
 faults=0
 edges=""
@@ -41,7 +48,7 @@ while IFS=$'\t' read -r file included; do
     if [ "$top" = "$included" ]; then
         echo "$file: includes \"$included\" without its folder; write it as \"folder/$included\"" >&2
         faults=$((faults + 1))
-    elif [ "$top" = "AsaApi" ]; then
+    elif [ "$top" = "AsaApi" ] || is_common_folder "$top"; then
         :
     elif is_src_folder "$top"; then
         [ "$top" = "$from" ] || edges+="$from $top"$'\n'
@@ -87,11 +94,23 @@ if [ -d "$root/tools" ]; then
         if [ "$top" = "$included" ]; then
             echo "$file: includes \"$included\" without its folder; write it as \"folder/$included\"" >&2
             faults=$((faults + 1))
-        elif [ "$top" != "AsaApi" ] && ! is_src_folder "$top" && ! is_tool_folder "$top"; then
-            echo "$file: includes \"$included\", which is neither the tools', the plug-in's nor the framework's interface" >&2
+        elif [ "$top" != "AsaApi" ] && ! is_src_folder "$top" && ! is_tool_folder "$top" && ! is_common_folder "$top"; then
+            echo "$file: includes \"$included\", which is neither the tools', the plug-in's, the common pieces nor the framework's interface" >&2
             faults=$((faults + 1))
         fi
     done < <(quoted_includes "$root/tools")
+fi
+
+# The common pieces stand below everything else.
+if [ -d "$root/common" ]; then
+    while IFS=$'\t' read -r file included; do
+        [ -n "$file" ] || continue
+        top=${included%%/*}
+        if [ "$top" = "$included" ] || ! is_common_folder "$top"; then
+            echo "$file: includes \"$included\"; common/ includes only common/ (as \"folder/file.h\")" >&2
+            faults=$((faults + 1))
+        fi
+    done < <(quoted_includes "$root/common")
 fi
 
 if [ "$faults" -gt 0 ]; then

@@ -15,4 +15,10 @@ inline std::filesystem::path HostedPluginFolder(const std::filesystem::path& fra
     return frameworkDirectory / AsaApi::kPluginsFolder / kHostedPluginName;
 }
 
+// The config.json the plug-in reads, at start and on every reload.
+inline std::filesystem::path HostedConfigFile(const std::filesystem::path& frameworkDirectory)
+{
+    return HostedPluginFolder(frameworkDirectory) / "config.json";
+}
+
 } // namespace Standin

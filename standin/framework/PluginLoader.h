@@ -25,12 +25,15 @@ public:
 
     // Loads the library and attaches it. An exception that leaves the attach
     // notification reaches the caller; the library then stays loaded, so that a
-    // detach can still be delivered, as a host may do. On Windows the system's
+    // detach can still be delivered, as a host may do. Such an exception may be
+    // of the library's making: the caller lets go of it before it detaches. On Windows the system's
     // loader decides instead: an attach that fails (returns FALSE) gets the
     // detach at once, the library is unloaded, and this throws PluginAttachFailed.
     // Any other failure to load throws std::runtime_error with the loader's error.
     void Attach(const std::string& libraryPath);
-    // Detaches and unloads the library; nothing happens when none is loaded.
+    // Detaches and unloads the library; nothing happens when none is loaded. An
+    // exception from the detach is thrown again as std::runtime_error with its
+    // text, once the library is gone.
     void Detach();
     bool IsLoaded() const { return handle != nullptr; }
 

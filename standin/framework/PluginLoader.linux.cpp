@@ -7,7 +7,10 @@
 
 #include <dlfcn.h>
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Standin {
 namespace {
@@ -57,16 +60,23 @@ void PluginLoader::Detach()
     void* loaded = handle;
     handle = nullptr;
     // The library is closed even when its detach throws or it has no entry.
-    // The plug-in's logger may have left a formatter of its own in the sinks.
+    // What the exception says is copied first, and a copy thrown: the
+    // exception itself may be of the library's making, and its code goes with
+    // the library. The plug-in's logger may have left a formatter of its own
+    // in the sinks, which goes back before the library does.
+    std::optional<std::string> failure;
     try {
         EntryOf(loaded)(loaded, kProcessDetach, nullptr);
+    } catch (const std::exception& error) {
+        failure = error.what();
     } catch (...) {
-        ReleaseLoggerFormatters();
-        dlclose(loaded);
-        throw;
+        failure = "the plug-in's detach threw an exception of unknown type";
     }
     ReleaseLoggerFormatters();
     dlclose(loaded);
+    if (failure) {
+        throw std::runtime_error(*failure);
+    }
 }
 
 std::string PluginLoader::LibraryFileName(const std::string& pluginName) { return pluginName + ".so"; }

@@ -1,8 +1,8 @@
 #include "ConfigTextReader.h"
 
+#include "RegularFile.h"
+
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -60,12 +60,12 @@ std::optional<ConfigText> ReadConfigText(ObjectFields& fields, const std::filesy
     }
     const std::string relative = fields.String("configFile");
     const std::filesystem::path path = scenarioDirectory / relative;
-    std::error_code error;
-    std::ifstream file(path, std::ios::binary);
-    if (relative.empty() || !std::filesystem::is_regular_file(path, error) || !file.is_open()) {
+    std::optional<std::string> content;
+    if (!relative.empty()) {
+        content = ReadRegularFile(path);
+    }
+    if (!content) {
         fields.Fail("configFile", "cannot read \"" + path.string() + "\"");
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return ConfigText{content.str(), relative};
+    return ConfigText{std::move(*content), relative};
 }

@@ -1,7 +1,7 @@
 #include "ObjectFields.h"
 
-#include "ProbablyMeant.h"
 #include "ScenarioError.h"
+#include "spelling/ProbableName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +172,7 @@ void ObjectFields::RejectUnknown() const
         if (std::find(members.begin(), members.end(), member.key()) != members.end()) {
             continue;
         }
-        if (const auto meant = ProbablyMeant(member.key(), members)) {
+        if (const auto meant = ProbableName(member.key(), members)) {
             Fail(member.key(), "unknown field; did you mean \"" + *meant + "\"?");
         }
         std::string listed;

@@ -4,6 +4,7 @@
 #include "StepKind.h"
 #include "WorldBuilder.h"
 
+#include "BoundedText.h"
 #include "GameWorld.h"
 #include "Journal.h"
 #include "PluginLoader.h"
@@ -49,7 +50,7 @@ void PlayScenario(const Scenario& scenario, const std::filesystem::path& pluginL
         } catch (const std::exception& error) {
             // The real host would not survive an exception thrown into the game;
             // the stand-in reports it and goes on, so the rest can still be read.
-            Record({{"event", "exception"}, {"error", error.what()}});
+            Record({{"event", "exception"}, {"error", Standin::BoundedText(error.what())}});
         }
         Standin::GetWorld().RecordFieldChanges(Standin::GetJournal());
     }
@@ -58,7 +59,7 @@ void PlayScenario(const Scenario& scenario, const std::filesystem::path& pluginL
         try {
             loader.Detach();
         } catch (const std::exception& error) {
-            Record({{"event", "exception"}, {"error", error.what()}});
+            Record({{"event", "exception"}, {"error", Standin::BoundedText(error.what())}});
         }
     }
     printer.EndScenario();

@@ -2,27 +2,30 @@
 
 #include "ConfigTextReader.h"
 #include "ObjectFields.h"
+#include "RegularFile.h"
 #include "ScenarioError.h"
 #include "ScenarioNames.h"
 #include "StepKinds.h"
 #include "StepReader.h"
 #include "WorldReader.h"
 
-#include <fstream>
+#include "BoundedText.h"
+
+#include <optional>
 
 namespace {
 
 nlohmann::json ParseFile(const std::filesystem::path& path)
 {
-    std::error_code error;
-    std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, error) || !file.is_open()) {
+    const std::optional<std::string> text = ReadRegularFile(path);
+    if (!text) {
         throw ScenarioError(path.string() + ": cannot read the file");
     }
     try {
-        return nlohmann::json::parse(file);
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& parseError) {
-        throw ScenarioError(path.string() + ": not valid JSON: " + parseError.what());
+        // The library's text can quote the rest of the file.
+        throw ScenarioError(path.string() + ": not valid JSON: " + Standin::BoundedText(parseError.what()));
     }
 }
 

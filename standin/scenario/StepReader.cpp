@@ -1,8 +1,8 @@
 #include "StepReader.h"
 
 #include "ObjectFields.h"
-#include "ProbablyMeant.h"
 #include "StepKinds.h"
+#include "spelling/ProbableName.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ Step ReadStep(const nlohmann::json& value, int number, const std::string& file,
     if (kind == nullptr) {
         ObjectFields untyped(value, file, place, AnyStepMembers());
         const std::string kindName = untyped.String("do");
-        const auto meant = ProbablyMeant(kindName, StepKindNames());
+        const auto meant = ProbableName(kindName, StepKindNames());
         untyped.Fail("do", "unknown step kind \"" + kindName + "\"; " +
                                (meant ? "did you mean \"" + *meant + "\"?" : "the kinds are " + KnownKinds()));
     }

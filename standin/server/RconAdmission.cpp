@@ -44,6 +44,10 @@ int RconEndpoint::PollTimeoutMs() const
             soonest = soonest ? std::min(*soonest, due) : due;
         }
     }
+    if (unheardClosed > 0 && unheardToldAt) {
+        const TimePoint due = *unheardToldAt + limits.floodNoticeInterval;
+        soonest = soonest ? std::min(*soonest, due) : due;
+    }
     if (!soonest) {
         return -1;
     }
@@ -62,22 +66,38 @@ std::size_t RconEndpoint::Count(bool authenticated) const
     }));
 }
 
-void RconEndpoint::MakeRoomForUnauthenticated()
+bool RconEndpoint::MidAuthentication(const Client& client) const
+{
+    return client.pending.has_value() || client.reader.HasPartialPacket();
+}
+
+bool RconEndpoint::MakeRoomForUnauthenticated(bool newcomerSpoke)
 {
     if (Count(false) < limits.maxUnauthenticated) {
-        return;
+        return true;
     }
-    Client* oldest = nullptr;
+    const TimePoint now = clock();
+    Client* quietest = nullptr;
     for (const auto& client : clients) {
-        if (!client->closed && !client->authenticated && (oldest == nullptr || client->arrived < oldest->arrived)) {
-            oldest = client.get();
+        if (client->closed || client->authenticated || MidAuthentication(*client) ||
+            (!newcomerSpoke && now - client->quietSince < limits.firstWordTime)) {
+            continue;
+        }
+        if (quietest == nullptr || client->quietSince < quietest->quietSince) {
+            quietest = client.get();
         }
     }
-    if (oldest != nullptr) {
-        Close(*oldest, "closed: not authenticated, making room for a newer connection (" +
-                           std::to_string(limits.maxUnauthenticated) + " unauthenticated at most)");
-        std::erase_if(clients, [](const auto& client) { return client->closed; });
+    if (quietest == nullptr) {
+        return false;
     }
+    if (quietest->heard) {
+        Close(*quietest, "closed: not authenticated, making room for a newer connection (" +
+                             std::to_string(limits.maxUnauthenticated) + " unauthenticated at most)");
+    } else {
+        CloseUnheard(*quietest);
+    }
+    std::erase_if(clients, [](const auto& client) { return client->closed; });
+    return true;
 }
 
 void RconEndpoint::MakeRoomForAuthenticated()
@@ -101,8 +121,8 @@ void RconEndpoint::MakeRoomForAuthenticated()
 
 RconEndpoint::TimePoint RconEndpoint::Deadline(const Client& client) const
 {
-    if (client.heldUntil) {
-        return *client.heldUntil;
+    if (client.pending) {
+        return client.pending->due;
     }
     return client.authenticated ? client.lastPacket + limits.idleTimeout : client.arrived + limits.authTimeout;
 }
@@ -114,8 +134,8 @@ void RconEndpoint::CloseExpired()
         if (client->closed || Deadline(*client) > now) {
             continue;
         }
-        if (client->heldUntil) {
-            AnswerHeldBack(*client);
+        if (client->pending) {
+            Answer(*client);
         } else if (client->authenticated) {
             Close(*client, "closed: idle for " + Seconds(limits.idleTimeout));
         } else {
@@ -124,33 +144,40 @@ void RconEndpoint::CloseExpired()
     }
 }
 
-// A client that has authenticated stays so; another auth packet is answered as
-// the first was, and a wrong password there counts as anywhere.
+// The answer waits whether the password is right or wrong; only the wrong
+// passwords offered before make it wait longer. A client that has
+// authenticated stays so; another auth packet is answered as the first was,
+// and a wrong password there counts as anywhere.
 void RconEndpoint::Authenticate(Client& client, const Rcon::Packet& packet)
 {
-    if (!PasswordMatches(password, packet.body)) {
+    const bool right = PasswordMatches(password, packet.body);
+    client.pending = PendingAnswer{clock() + limits.AnswerDelay(client.wrongPasswords), packet.id, right};
+    if (!right) {
         ++client.wrongPasswords;
-        client.heldUntil = clock() + limits.DelayForWrongPassword(client.wrongPasswords);
-        return;
     }
-    if (!client.authenticated) {
-        MakeRoomForAuthenticated();
-        client.authenticated = true;
-        Tell(client, "authenticated" + WrongPasswordsNotTold(client));
-    }
-    Send(client, {packet.id, Rcon::kAuthResponse, {}});
 }
 
-void RconEndpoint::AnswerHeldBack(Client& client)
+void RconEndpoint::Answer(Client& client)
 {
-    client.heldUntil.reset();
-    Send(client, {Rcon::kRefusedId, Rcon::kAuthResponse, {}});
-    if (client.wrongPasswords >= limits.maxWrongPasswords) {
-        Flush(client);
-        if (!client.closed) {
-            Close(client, "closed: refused");
+    const PendingAnswer answer = *client.pending;
+    client.pending.reset();
+    client.quietSince = clock();
+    if (answer.right) {
+        if (!client.authenticated) {
+            MakeRoomForAuthenticated();
+            client.authenticated = true;
+            Tell(client, "authenticated" + WrongPasswordsNotTold(client));
         }
-        return;
+        Send(client, {answer.id, Rcon::kAuthResponse, {}});
+    } else {
+        Send(client, {Rcon::kRefusedId, Rcon::kAuthResponse, {}});
+        if (client.wrongPasswords >= limits.maxWrongPasswords) {
+            Flush(client);
+            if (!client.closed) {
+                Close(client, "closed: refused");
+            }
+            return;
+        }
     }
     HandleBuffered(client);
 }
@@ -165,6 +192,29 @@ std::string RconEndpoint::WrongPasswordsNotTold(Client& client) const
     client.wrongPasswordsTold = true;
     return " after " + std::to_string(client.wrongPasswords) + " wrong password" +
            (client.wrongPasswords == 1 ? "" : "s");
+}
+
+// The first connection closed unheard is told at once; those after it are
+// counted, and told together once floodNoticeInterval has passed.
+void RconEndpoint::TellUnheardIfDue()
+{
+    const TimePoint now = clock();
+    if (unheardClosed == 0 || (unheardToldAt && now - *unheardToldAt < limits.floodNoticeInterval)) {
+        return;
+    }
+    if (notice) {
+        const std::string count = std::to_string(unheardClosed) + " connection" + (unheardClosed == 1 ? "" : "s");
+        notice(unheardToldAt
+                   ? "[rcon] closed " + count + " more that sent nothing, in the last " +
+                         Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(now - *unheardToldAt))
+                   : "[rcon] closed " + count + " that sent nothing: turned away or pushed out while more than " +
+                         std::to_string(limits.maxUnauthenticated) +
+                         " had not authenticated, or gone by themselves; such connections are counted, "
+                         "and told at most every " +
+                         Seconds(limits.floodNoticeInterval));
+    }
+    unheardClosed = 0;
+    unheardToldAt = now;
 }
 
 } // namespace Standin

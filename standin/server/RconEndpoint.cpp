@@ -1,6 +1,7 @@
 #include "RconEndpoint.h"
 
 #include "AsaApi/Rcon.h"
+#include "BoundedText.h"
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "EventText.h"
@@ -104,7 +105,7 @@ void RconEndpoint::AddPollEntries(std::vector<pollfd>& entries) const
         short events = POLLIN;
         if (!client->outgoing.empty()) {
             events = POLLOUT;
-        } else if (client->heldUntil) {
+        } else if (client->pending) {
             events = 0;
         }
         entries.push_back({client->socket, events, 0});
@@ -124,7 +125,7 @@ void RconEndpoint::Service(std::span<const pollfd> entries)
             Close(client, "closed: socket no longer valid");
         } else if ((entry.revents & POLLOUT) != 0) {
             Flush(client);
-        } else if (client.heldUntil) {
+        } else if (client.pending) {
             // Only a hang-up or an error is reported for a client not read.
             Close(client, "disconnected while its answer waited");
         } else if ((entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
@@ -136,7 +137,9 @@ void RconEndpoint::Service(std::span<const pollfd> entries)
     std::erase_if(clients, [](const auto& client) { return client->closed; });
     if (!entries.empty() && entries[0].fd == listener && (entries[0].revents & POLLIN) != 0) {
         AcceptWaiting();
+        std::erase_if(clients, [](const auto& client) { return client->closed; });
     }
+    TellUnheardIfDue();
 }
 
 void RconEndpoint::PollOnce(int timeoutMs)
@@ -152,7 +155,9 @@ void RconEndpoint::PollOnce(int timeoutMs)
 
 void RconEndpoint::AcceptWaiting()
 {
-    for (;;) {
+    // A bounded number a turn: the clients already connected are served
+    // again before more are taken, whatever waits in the system's queue.
+    for (std::size_t taken = 0; taken < limits.acceptsPerTurn; ++taken) {
         sockaddr_in address{};
         socklen_t length = sizeof address;
         const int socket =
@@ -162,14 +167,28 @@ void RconEndpoint::AcceptWaiting()
             // waiting, descriptors running out) is that client's loss alone.
             return;
         }
-        MakeRoomForUnauthenticated();
         auto client = std::make_unique<Client>();
         client->socket = socket;
         client->connection.name = AddressOf(address);
         client->arrived = clock();
         client->lastPacket = client->arrived;
-        Tell(*client, "connected");
+        client->quietSince = client->arrived;
+        // Whether the client has spoken already: its password may be here,
+        // and then it outranks every stranger that has not.
+        char first = 0;
+        const ssize_t peeked = recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+        const bool gone = peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        const bool spoke = peeked > 0;
+        if (gone || !MakeRoomForUnauthenticated(spoke)) {
+            CloseUnheard(*client);
+            continue;
+        }
         clients.push_back(std::move(client));
+        // Read at once, so that it counts as authenticating before the next
+        // newcomer looks for a place.
+        if (spoke) {
+            Receive(*clients.back());
+        }
     }
 }
 
@@ -179,14 +198,16 @@ void RconEndpoint::Receive(Client& client)
     const ssize_t received = recv(client.socket, chunk, sizeof chunk, 0);
     if (received < 0) {
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            Close(client, std::string("closed: ") + std::strerror(errno));
+            CloseGone(client, std::string("closed: ") + std::strerror(errno));
         }
         return;
     }
     if (received == 0) {
-        Close(client, client.reader.HasPartialPacket() ? "disconnected mid-packet" : "disconnected");
+        CloseGone(client, client.reader.HasPartialPacket() ? "disconnected mid-packet" : "disconnected");
         return;
     }
+    client.heard = true;
+    client.quietSince = clock();
     client.reader.Append(std::string_view(chunk, static_cast<std::size_t>(received)));
     HandleBuffered(client);
 }
@@ -194,7 +215,7 @@ void RconEndpoint::Receive(Client& client)
 void RconEndpoint::HandleBuffered(Client& client)
 {
     Rcon::Packet packet;
-    while (!client.closed && !client.heldUntil) {
+    while (!client.closed && !client.pending) {
         const auto status = client.reader.Next(packet);
         if (status == Rcon::PacketReader::Status::NeedMore) {
             break;
@@ -242,7 +263,7 @@ void RconEndpoint::RunCommand(Client& client, const Rcon::Packet& packet)
     try {
         known = GetCommandRegistry().ExecuteRcon(reinterpret_cast<RCONClientConnection*>(&client.connection), request);
     } catch (const std::exception& error) {
-        Tell(client, std::string("command failed: ") + error.what());
+        Tell(client, "command failed: " + BoundedText(error.what()));
     } catch (...) {
         Tell(client, "command failed with an exception of unknown type");
     }
@@ -285,6 +306,23 @@ void RconEndpoint::Close(Client& client, const std::string& reason)
     }
     ::close(client.socket);
     client.closed = true;
+}
+
+void RconEndpoint::CloseGone(Client& client, const std::string& reason)
+{
+    if (client.heard) {
+        Close(client, reason);
+    } else {
+        CloseUnheard(client);
+    }
+}
+
+void RconEndpoint::CloseUnheard(Client& client)
+{
+    ::close(client.socket);
+    client.closed = true;
+    ++unheardClosed;
+    TellUnheardIfDue();
 }
 
 void RconEndpoint::Tell(const Client& client, const std::string& what) const

@@ -21,22 +21,27 @@ namespace Standin {
 // from the caller's poll loop, within the bounds of RconLimits.
 //
 // A client first authenticates (SERVERDATA_AUTH), and gets the AUTH_RESPONSE
-// packet alone: its own id when the password matches, -1 when it does not. The
-// answer to a wrong password waits, longer for each one, while the endpoint
-// serves everyone else; after the last one allowed the connection is closed.
-// Every command after that (SERVERDATA_EXECCOMMAND) goes to the framework's RCON
-// command registry and is answered with RESPONSE_VALUE packets with the
-// request's id: what the command sent through "RCONClientConnection.SendMessage"
-// (several sends joined; none gives an empty body), "Unknown command: NAME" for
-// a command that no one registered, and an empty body for a blank one. An
-// answer longer than one packet's body is split over several packets, which the
-// client joins. An empty RESPONSE_VALUE from the client, which some clients send
-// to find the end of a long answer, is mirrored back after it.
+// packet alone: its own id when the password matches, -1 when it does not.
+// Every answer to an authentication waits the same time, right or wrong
+// (RconLimits::AnswerDelay), while the endpoint serves everyone else; nothing
+// more is read from that client meanwhile; after the last wrong password
+// allowed the connection is closed. Every command after that
+// (SERVERDATA_EXECCOMMAND) goes to the framework's RCON command registry and is
+// answered with RESPONSE_VALUE packets with the request's id: what the command
+// sent through "RCONClientConnection.SendMessage" (several sends joined; none
+// gives an empty body), "Unknown command: NAME" for a command that no one
+// registered, and an empty body for a blank one. An answer longer than one
+// packet's body is split over several packets, which the client joins. An
+// empty RESPONSE_VALUE from the client, which some clients send to find the
+// end of a long answer, is mirrored back after it.
 //
 // The endpoint closes a connection whose size field is out of bounds, which
 // sends anything but SERVERDATA_AUTH before it authenticated, which sends an
 // unknown packet type, or whose time (RconLimits) is up. A client that goes
-// away mid-packet is simply forgotten.
+// away mid-packet is simply forgotten. Newcomers take places as RconLimits
+// says; a connection closed before it sent a byte gets no line of its own,
+// and all of them are counted in one line at most every floodNoticeInterval,
+// so a flood of connections cannot flood the server's output too.
 class RconEndpoint {
 public:
     // Hears one line for each thing that happens to a connection. The password,
@@ -77,20 +82,30 @@ public:
 private:
     using TimePoint = std::chrono::steady_clock::time_point;
 
+    // An authentication waiting for its answer.
+    struct PendingAnswer {
+        TimePoint due;
+        std::int32_t id = 0;
+        bool right = false;
+    };
+
     struct Client {
         int socket = -1;
         Rcon::PacketReader reader;
         std::string outgoing;
         bool authenticated = false;
         bool closed = false;
+        // Whether any byte has come from the client yet.
+        bool heard = false;
         TimePoint arrived;
         TimePoint lastPacket;
+        // Since when nothing has been received from the client or answered to
+        // it: its arrival, its last bytes, or its last authentication's answer.
+        TimePoint quietSince;
         int wrongPasswords = 0;
         // Whether a line has told the wrong passwords yet: only one does.
         bool wrongPasswordsTold = false;
-        // The answer to a wrong password waits until then; nothing more is
-        // read from the client meanwhile.
-        std::optional<TimePoint> heldUntil;
+        std::optional<PendingAnswer> pending;
         RconConnection connection; // `name` is the peer's address and port
     };
 
@@ -99,16 +114,22 @@ private:
     void HandleBuffered(Client& client);
     void Handle(Client& client, const Rcon::Packet& packet);
     void Authenticate(Client& client, const Rcon::Packet& packet);
-    void AnswerHeldBack(Client& client);
+    void Answer(Client& client);
     void CloseExpired();
     void MakeRoomForAuthenticated();
-    void MakeRoomForUnauthenticated();
+    bool MakeRoomForUnauthenticated(bool newcomerSpoke);
+    bool MidAuthentication(const Client& client) const;
     TimePoint Deadline(const Client& client) const;
     std::size_t Count(bool authenticated) const;
     void RunCommand(Client& client, const Rcon::Packet& packet);
     void Send(Client& client, const Rcon::Packet& packet);
     void Flush(Client& client);
     void Close(Client& client, const std::string& reason);
+    // For a client that went away or failed: told when it had spoken,
+    // counted with the others that had not.
+    void CloseGone(Client& client, const std::string& reason);
+    void CloseUnheard(Client& client);
+    void TellUnheardIfDue();
     void Tell(const Client& client, const std::string& what) const;
     std::string WrongPasswordsNotTold(Client& client) const;
 
@@ -119,6 +140,10 @@ private:
     int listener = -1;
     std::uint16_t port = 0;
     std::vector<std::unique_ptr<Client>> clients;
+    // Connections closed before they sent a byte, not yet told; and when the
+    // last line about them was.
+    std::size_t unheardClosed = 0;
+    std::optional<TimePoint> unheardToldAt;
 };
 
 } // namespace Standin

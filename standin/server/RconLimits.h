@@ -13,25 +13,39 @@ struct RconLimits {
     // this makes room by closing the one idle longest: every client here knew
     // the password, and a forgotten one must not keep the operator out.
     std::size_t maxClients = 16;
-    // Connections that have not authenticated yet, a pool of their own: a
-    // newcomer beyond it closes the oldest. Whoever brings the password gets
-    // in however many strangers are connected.
+    // Connections that have not authenticated yet, a pool of their own. A
+    // newcomer beyond it takes the place of the one quiet longest, so long as
+    // that one is not in the middle of authenticating (part of a packet read,
+    // or its answer waiting) and has been quiet for firstWordTime; a newcomer
+    // that has sent its first bytes already need not wait for that. With no
+    // such place, the newcomer is closed at once. So strangers that connect and
+    // say nothing take places at a bounded rate, and can never push out a
+    // client whose password is on its way.
     std::size_t maxUnauthenticated = 8;
+    std::chrono::milliseconds firstWordTime{std::chrono::seconds(1)};
+    // Connections taken from the system's queue in one turn of the server's
+    // loop, before the clients already connected are served again.
+    std::size_t acceptsPerTurn = 64;
     // A connection must authenticate within this, counted from its arrival.
     std::chrono::milliseconds authTimeout{std::chrono::seconds(5)};
     // An authenticated client that sends no packet for this long is closed.
     std::chrono::milliseconds idleTimeout{std::chrono::minutes(10)};
-    // The answer to a connection's first wrong password waits this long, each
-    // further one twice as long as the one before.
-    std::chrono::milliseconds wrongPasswordDelay{std::chrono::milliseconds(500)};
+    // Every authentication is answered this long after it arrived, the right
+    // password as a wrong one, so how long an answer takes tells nothing; each
+    // wrong password the connection offered before doubles the wait.
+    std::chrono::milliseconds authAnswerDelay{std::chrono::milliseconds(500)};
     // The connection is closed once it has offered this many wrong passwords.
     int maxWrongPasswords = 3;
+    // Connections closed before they sent a byte (turned away, pushed out,
+    // or gone by themselves) are told in one line at most this often.
+    std::chrono::milliseconds floodNoticeInterval{std::chrono::seconds(10)};
 
-    // How long the answer to the `count`th wrong password (from 1) waits.
-    std::chrono::milliseconds DelayForWrongPassword(int count) const
+    // How long the answer to an authentication waits after `wrongBefore`
+    // wrong passwords on the same connection.
+    std::chrono::milliseconds AnswerDelay(int wrongBefore) const
     {
-        const int doublings = std::clamp(count - 1, 0, 16);
-        return wrongPasswordDelay * (1 << doublings);
+        const int doublings = std::clamp(wrongBefore, 0, 16);
+        return authAnswerDelay * (1 << doublings);
     }
 };
 

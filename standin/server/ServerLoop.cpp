@@ -1,5 +1,6 @@
 #include "ServerLoop.h"
 
+#include "BoundedText.h"
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "ConsoleInput.h"
@@ -86,7 +87,7 @@ void ServerLoop::RunConsoleLine(const std::string& line)
             print("Unknown console command " + Quoted(name));
         }
     } catch (const std::exception& error) {
-        print("Console command " + Quoted(name) + " failed: " + error.what());
+        print("Console command " + Quoted(name) + " failed: " + BoundedText(error.what()));
     }
 }
 

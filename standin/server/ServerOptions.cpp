@@ -1,6 +1,7 @@
 #include "ServerOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <tuple>
@@ -43,15 +44,36 @@ bool IsOption(const std::string& argument)
            argument == kAuthTimeoutOption || argument == kIdleTimeoutOption;
 }
 
-// Arguments as an error may show them: whatever followed --rcon-password, or
-// was glued to it, may be the password, so it is never shown, wherever else
-// it turns up on the line.
+// Whether `argument` is an option that gives a password, however it is spelt:
+// --rcon-password, and the misspellings an operator may type, such as
+// --rcon-passwd, --password or --pwd, with or without "=VALUE".
+bool IsPasswordLike(const std::string& argument)
+{
+    if (argument.empty() || argument.front() != '-') {
+        return false;
+    }
+    std::string name = argument.substr(0, argument.find('='));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("pass") != std::string::npos || name.find("pwd") != std::string::npos ||
+           name.find("secret") != std::string::npos;
+}
+
+// Arguments as an error may show them: whatever followed a password-like
+// option, or was glued to it with "=", may be a password, so it is never
+// shown, wherever else it turns up on the line.
 class ArgumentsShown {
 public:
     explicit ArgumentsShown(const std::vector<std::string>& arguments)
     {
-        for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-            if (arguments[i] == kPasswordOption) {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            if (!IsPasswordLike(arguments[i])) {
+                continue;
+            }
+            if (const auto equals = arguments[i].find('='); equals != std::string::npos) {
+                secrets.push_back(arguments[i].substr(equals + 1));
+            }
+            if (i + 1 < arguments.size()) {
                 secrets.push_back(arguments[i + 1]);
             }
         }
@@ -59,11 +81,11 @@ public:
 
     std::string operator()(const std::string& argument) const
     {
-        if (argument.rfind(std::string(kPasswordOption) + "=", 0) == 0) {
-            return std::string(kPasswordOption) + "=(not shown)";
+        if (const auto equals = argument.find('='); equals != std::string::npos && IsPasswordLike(argument)) {
+            return argument.substr(0, equals) + "=(not shown)";
         }
         if (std::find(secrets.begin(), secrets.end(), argument) != secrets.end()) {
-            return std::string("(the value after ") + kPasswordOption + ", not shown)";
+            return "(the value after a password option, not shown)";
         }
         return argument;
     }

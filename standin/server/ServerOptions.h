@@ -37,7 +37,8 @@ std::string ServerUsage();
 
 // The options, or the reason they cannot be had. `environment` looks a variable
 // up (std::getenv in the server), null when it is not set. The reason never
-// repeats what followed --rcon-password, wherever that went.
+// repeats what followed or was glued to a password-like option
+// (--rcon-password, --rcon-passwd=..., --password, ...), wherever that went.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 std::variant<ServerOptions, std::string> ParseServerOptions(const std::vector<std::string>& arguments,
                                                             const EnvironmentLookup& environment);

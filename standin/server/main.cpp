@@ -2,6 +2,7 @@
 // framework's plug-in folder, attaches it, runs console commands from standard
 // input and RCON requests on 127.0.0.1 until the input ends or it is told to
 // stop, and detaches the plug-in again. ServerOptions.cpp has the usage.
+#include "BoundedText.h"
 #include "EventText.h"
 #include "GameWorld.h"
 #include "HostedPlugin.h"
@@ -21,6 +22,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -58,6 +60,29 @@ std::unique_ptr<Standin::RconEndpoint> OpenRcon(const Standin::ServerOptions& op
     return endpoint;
 }
 
+// Attaches the plug-in; when it cannot, the line that says why and what to do.
+// The exception is let go before the caller detaches: one thrown by the
+// plug-in's start lives in the plug-in's library, and its code, destructor
+// and all, goes with the library.
+std::optional<std::string> AttachFailure(Standin::PluginLoader& loader, const std::string& library,
+                                         const std::string& directory)
+{
+    try {
+        loader.Attach(library);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        const std::string why = Standin::BoundedText(error.what());
+        if (!loader.IsLoaded()) {
+            return "Quillmoor failed to attach from " + library + ": " + why +
+                   " (copy the built plug-in library there, or give --dir the framework's directory)";
+        }
+        const std::string config = Standin::HostedConfigFile(directory).string();
+        return "Quillmoor did not start: " + why + " (it reads " + config +
+               " when it starts: put a valid config.json there, quillmoor-check " + config +
+               " says what is wrong with it, then start the server again)";
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,16 +114,13 @@ int main(int argc, char** argv)
                                  Standin::PluginLoader::LibraryFileName(Standin::kHostedPluginName))
                                     .string();
     Standin::PluginLoader loader;
-    try {
-        loader.Attach(library);
-        Print("Quillmoor attached");
-    } catch (const std::exception& error) {
-        PrintFailure("Quillmoor failed to attach from " + library + ": " + error.what() +
-                     " (copy the built plug-in library there, or give --dir the framework's directory)");
+    if (const auto failure = AttachFailure(loader, library, options.directory)) {
+        PrintFailure(*failure);
         loader.Detach();
         Print("Quillmoor detached");
         return Standin::kServerFailed;
     }
+    Print("Quillmoor attached");
     int status = Standin::kServerStopped;
     try {
         const auto rcon = OpenRcon(options);
@@ -106,7 +128,7 @@ int main(int argc, char** argv)
         Standin::ServerLoop(reinterpret_cast<APlayerController*>(&player), rcon.get(), &Print)
             .Run(STDIN_FILENO, stopSignals.Descriptor());
     } catch (const std::exception& error) {
-        PrintFailure(std::string("server failed: ") + error.what());
+        PrintFailure("server failed: " + Standin::BoundedText(error.what()));
         status = Standin::kServerFailed;
     }
     loader.Detach();

@@ -48,7 +48,7 @@ TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
     };
     const std::vector<Case> cases = {
         {{"--only", "floor"},
-         "no group of rows is named \"floor\": give floors, allocations, threads, reloads or short-threads"},
+         "no group of rows is named \"floor\": give floors, allocations, threads, reloads, short-threads or checker"},
         {{"--only", "floors", "--rounds", "12x"}, "--rounds needs a whole number from 1 up, not \"12x\""},
         {{"--reload-rounds", "0"}, "--reload-rounds needs a whole number from 1 up, not \"0\""},
         {{"--seed", "-3"}, "--seed needs a whole number from 1 up, not \"-3\""},

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::filesystem::path kConfigFile = Standin::HostedPluginFolder("") / "config.json";
+const std::filesystem::path kConfigFile = Standin::HostedConfigFile("");
 
 } // namespace
 

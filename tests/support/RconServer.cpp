@@ -18,8 +18,20 @@ constexpr auto kServerStart = 20s;
 constexpr auto kClientRun = 30s;
 constexpr auto kServerStop = 20s;
 const std::string kListening = "RCON listening on 127.0.0.1:";
+// What rconclt gives itself for each network step.
+const std::string kClientTimeoutSeconds = "5";
 
-std::string RandomPassword()
+std::vector<std::string> CommandLine(const std::string& serverProgram, const std::filesystem::path& directory,
+                                     const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv = {serverProgram, "--dir", directory.string(), "--rcon-port", "0"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return argv;
+}
+
+} // namespace
+
+std::string RconServer::RandomPassword()
 {
     std::random_device random;
     std::string text;
@@ -29,28 +41,49 @@ std::string RandomPassword()
     return text;
 }
 
-} // namespace
-
 RconServer::RconServer(const std::string& serverProgram, const std::filesystem::path& directory)
-        : password(RandomPassword()), server({serverProgram, "--dir", directory.string(), "--rcon-port", "0"},
-                                             {{"QUILLMOOR_RCON_PASSWORD", password}})
+        : RconServer(serverProgram, directory, Options())
 {
-    const bool listening = server.WaitForOutput(
-        [](const std::string& output) {
+}
+
+RconServer::RconServer(const std::string& serverProgram, const std::filesystem::path& directory, Options options)
+        : password(std::move(options.password)),
+          server(CommandLine(serverProgram, directory, options.arguments), {{"QUILLMOOR_RCON_PASSWORD", password}})
+{
+    const bool rcon = !password.empty();
+    const bool ready = server.WaitForOutput(
+        [rcon](const std::string& output) {
+            if (output.find("Quillmoor attached\n") == std::string::npos) {
+                return false;
+            }
             const auto at = output.find(kListening);
-            return output.find("Quillmoor attached\n") != std::string::npos && at != std::string::npos &&
-                   output.find('\n', at) != std::string::npos;
+            return !rcon || (at != std::string::npos && output.find('\n', at) != std::string::npos);
         },
         kServerStart);
-    if (!listening) {
+    if (!ready) {
         ADD_FAILURE() << "the server did not start\n" << server.Output() << server.Errors();
         return;
     }
-    const std::size_t start = server.Output().find(kListening) + kListening.size();
-    port = server.Output().substr(start, server.Output().find('\n', start) - start);
+    started = true;
+    if (rcon) {
+        const std::size_t start = server.Output().find(kListening) + kListening.size();
+        port = server.Output().substr(start, server.Output().find('\n', start) - start);
+    }
+}
+
+bool RconServer::WaitForOutput(const std::string& text)
+{
+    return server.WaitForOutput([&text](const std::string& output) { return output.find(text) != std::string::npos; },
+                                kServerStop);
 }
 
 RconServer::ClientRun RconServer::Rconclt(const std::filesystem::path& scratch, const std::string& command)
+{
+    return Rconclt(scratch, command, password);
+}
+
+RconServer::ClientRun RconServer::Rconclt(const std::filesystem::path& scratch, const std::string& command,
+                                          const std::string& offeredPassword)
 {
     const std::string rconclt = FindOnPath("rconclt");
     if (rconclt.empty()) {
@@ -61,10 +94,10 @@ RconServer::ClientRun RconServer::Rconclt(const std::filesystem::path& scratch, 
     const std::filesystem::path configuration = scratch / "rconclt.conf";
     {
         std::ofstream file(configuration, std::ios::trunc);
-        file << "[standin]\nhost = 127.0.0.1\nport = " << port << "\npasswd = " << password << "\n";
+        file << "[standin]\nhost = 127.0.0.1\nport = " << port << "\npasswd = " << offeredPassword << "\n";
     }
     chmod(configuration.c_str(), 0600);
-    ChildProcess client({rconclt, "-c", configuration.string(), "-t", "5", "standin", command});
+    ChildProcess client({rconclt, "-c", configuration.string(), "-t", kClientTimeoutSeconds, "standin", command});
     client.CloseInput();
     const std::optional<int> exitCode = client.WaitForExit(kClientRun);
     return {exitCode, client.Output(), client.Errors()};

@@ -3,11 +3,14 @@
 #include "check/EntryChecks.h"
 #include "check/JsonPositions.h"
 #include "check/KeySuggestion.h"
+#include "check/ParseMistakes.h"
+#include "check/PrintableText.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigList.h"
 #include "config/ConfigPath.h"
 #include "config/ConfigSnapshot.h"
 #include "config/ConfigText.h"
+#include "logging/BoundedText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,10 +25,16 @@ constexpr std::string_view kReadFailureEffect =
     "the plug-in cannot read the file: at load it logs this and does not start, and Quillmoor.Reload logs "
     "\"Failed to read config!\" and keeps the configuration in force";
 
+// A text in JSON's quotes, cut as the plug-in cuts what it logs of the
+// operator's file: a key or an entry may be megabytes long.
 std::string Quoted(std::string_view text)
 {
-    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(BoundedText(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+// The JSON library's error as the plug-in logs it, cut at the same length, and
+// with any byte of another encoding that it quotes from the file made printable.
+std::string LibraryText(std::string_view text) { return PrintableText(BoundedText(text)); }
 
 const char* TypeName(const nlohmann::json& value)
 {
@@ -94,7 +103,7 @@ std::string PlaceText(const Finding::Place& place)
 
 class Checker {
 public:
-    explicit Checker(std::string& fileBytes) : bytes(fileBytes) {}
+    explicit Checker(std::string& fileBytes) : bytes(fileBytes), places(fileBytes) {}
 
     std::vector<Finding> Run()
     {
@@ -104,12 +113,18 @@ public:
         } catch (const nlohmann::json::parse_error& error) {
             // The library counts the byte it stopped at from 1.
             const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-            AddError("parse-error", offset, std::string(error.what()) + "; " + std::string(kReadFailureEffect));
+            const std::string logged = LibraryText(error.what());
+            if (auto mistake = RecogniseParseMistake(bytes, offset, error.what())) {
+                AddError(std::move(mistake->code), mistake->offset,
+                         mistake->explanation + "; " + logged + "; " + std::string(kReadFailureEffect));
+            } else {
+                AddError("parse-error", offset, logged + "; " + std::string(kReadFailureEffect));
+            }
             return std::move(findings);
         } catch (const nlohmann::json::out_of_range& error) {
             // The only one the parser raises: a number too large for a double.
             AddError("number-out-of-range", NumberOutOfRange(),
-                     std::string(error.what()) + "; " + std::string(kReadFailureEffect));
+                     LibraryText(error.what()) + "; " + std::string(kReadFailureEffect));
             return std::move(findings);
         }
         const JsonPositions positions(bytes);
@@ -126,9 +141,14 @@ private:
         finding.severity = severity;
         finding.code = std::move(code);
         if (offset) {
-            finding.position = PositionAt(bytes, *offset);
+            finding.position = places.At(*offset);
         }
-        finding.key = std::move(key);
+        // The key and a member's name are the operator's text, shown whole
+        // only up to the limit.
+        finding.key = key.size() > kLogTextLimit ? BoundedText(key) : std::move(key);
+        if (auto* name = std::get_if<std::string>(&place); name != nullptr && name->size() > kLogTextLimit) {
+            *name = BoundedText(*name);
+        }
         finding.place = std::move(place);
         finding.message = std::move(message);
         finding.suggestion = std::move(suggestion);
@@ -216,7 +236,7 @@ private:
         }
         for (const JsonPositions::Member& member : positions.Members()) {
             if (lastOffsets[member.key] != member.keyOffset) {
-                const TextPosition later = PositionAt(bytes, lastOffsets[member.key]);
+                const TextPosition later = places.At(lastOffsets[member.key]);
                 Add(Finding::Severity::Warning, "repeated-key", member.keyOffset,
                     "the key " + Quoted(member.key) + " is given again at line " + std::to_string(later.line) +
                         "; the plug-in reads only the last one",
@@ -268,6 +288,10 @@ private:
             }
             const std::string& text = entry->get_ref<const std::string&>();
             for (EntryProblem& problem : CheckEntry(text, list)) {
+                // An entry to write instead is given whole or not at all.
+                if (problem.suggestion && problem.suggestion->size() > kLogTextLimit) {
+                    problem.suggestion.reset();
+                }
                 std::string message = where + ": " + problem.message;
                 if (problem.suggestion) {
                     message += "; write " + Quoted(*problem.suggestion);
@@ -303,13 +327,14 @@ private:
             return;
         }
         // The value's last byte: the end of its line is where an editor shows it.
-        const TextPosition end = PositionAt(bytes, valueEnd > 0 ? valueEnd - 1 : 0);
+        const TextPosition end = places.At(valueEnd > 0 ? valueEnd - 1 : 0);
         Add(Finding::Severity::Warning, "text-after-value", text,
             "text after the first JSON value, which ends at line " + std::to_string(end.line) + ", column " +
                 std::to_string(end.column) + "; the plug-in reads no further and ignores it");
     }
 
     std::string& bytes;
+    const TextPositions places;
     std::vector<Finding> findings;
 };
 
@@ -323,10 +348,33 @@ bool ComesBefore(const Finding& a, const Finding& b)
 
 } // namespace
 
-std::string ConfigFileFor(const std::string& argument)
+ConfigChoice ConfigFileFor(const std::string& argument)
 {
     std::error_code error;
-    return std::filesystem::is_directory(argument, error) ? ConfigPathIn(argument) : argument;
+    if (!std::filesystem::is_directory(argument, error)) {
+        return {argument, {}, true};
+    }
+    std::string folder = argument;
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) {
+        folder.pop_back();
+    }
+    // The folders an operator may give, each with the way from it to the
+    // config.json the plug-in reads: the first that leads to anything wins.
+    const std::string pluginFolder = std::string(AsaApi::kPluginsFolder) + "/" + PluginIdentity::kName;
+    const std::pair<std::string, const char*> ways[] = {
+        {"config.json", "the plug-in's folder"},
+        {pluginFolder + "/config.json", "the server's folder"},
+        {std::string(PluginIdentity::kName) + "/config.json", "the framework's plug-ins folder"},
+        {"Plugins/" + std::string(PluginIdentity::kName) + "/config.json", "the framework's folder"},
+        {"ShooterGame/Binaries/Win64/" + pluginFolder + "/config.json", "the server's top folder"},
+    };
+    for (const auto& [way, kind] : ways) {
+        const std::string file = folder + "/" + way;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+            return {file, kind, true};
+        }
+    }
+    return {ConfigPathIn(folder), "the server's folder", false};
 }
 
 std::vector<Finding> CheckConfigFile(const std::string& path)

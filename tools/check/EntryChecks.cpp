@@ -57,14 +57,32 @@ bool HoldsIgnoringCase(std::string_view text, std::string_view part)
     return false;
 }
 
-// The entry the path finder makes of this one, when it makes a different one.
-std::optional<std::string> BetterEntry(std::string_view entry)
+// What each mending of a hand-written name says about an entry that needed it.
+EntryProblem RepairProblem(NameRepair repair)
 {
-    auto found = FindEntry(entry);
-    if (auto* better = std::get_if<std::string>(&found); better != nullptr && *better != entry) {
-        return std::move(*better);
+    switch (repair) {
+    case NameRepair::PastedCommand:
+        return {"pasted-command",
+                "the entry holds more than the blueprint path, as a give-item command does; the plug-in compares the "
+                "whole text, so it never matches",
+                std::nullopt};
+    case NameRepair::StrayQuote:
+        return {"stray-quote",
+                "the entry has a quote too many or too few around the path (\" or '); the plug-in compares the whole "
+                "text, so it never matches",
+                std::nullopt};
+    case NameRepair::Backslashes:
+        return {"backslashes",
+                "the entry writes the path with backslashes; paths are written with forward slashes "
+                "(Blueprint'/Game/...'), so it never matches",
+                std::nullopt};
+    case NameRepair::NoLeadingSlash:
+        break;
     }
-    return std::nullopt;
+    return {"no-leading-slash",
+            "the path does not begin with \"/\"; every path the plug-in compares does (Blueprint'/Game/...'), so it "
+            "never matches",
+            std::nullopt};
 }
 
 } // namespace
@@ -86,14 +104,24 @@ std::vector<EntryProblem> CheckEntry(std::string_view entry, ConfigList list)
         add("non-ascii", "the entry holds characters beyond ASCII; the plug-in sees each UTF-16 unit of such a "
                          "character as \"?\", so as written it never matches");
     }
+    // What the path finder had to mend says what is wrong in the operator's
+    // words; a form it could not tell better is judged as a whole.
+    auto read = ReadName(entry);
+    auto* reading = std::get_if<NameReading>(&read);
+    if (reading != nullptr) {
+        for (const NameRepair repair : reading->repairs) {
+            problems.push_back(RepairProblem(repair));
+        }
+    }
+    const bool mended = reading != nullptr && !reading->repairs.empty();
     // The form is judged without the blanks, which are a finding of their own.
     const std::string_view trimmed = TrimBlanks(entry);
     const bool wrapped =
         trimmed.size() > kPrefix.size() && trimmed.substr(0, kPrefix.size()) == kPrefix && trimmed.back() == '\'';
-    if (!wrapped) {
+    if (!wrapped && !mended) {
         add("not-blueprint-form", "the entry is not of the form Blueprint'...'; every path the plug-in compares is, "
                                   "so it never matches");
-    } else {
+    } else if (wrapped) {
         const std::string_view path = trimmed.substr(kPrefix.size(), trimmed.size() - kPrefix.size() - 1);
         if (HoldsIgnoringCase(path, "Default__")) {
             add("holds-default", "the entry holds \"Default__\", which the plug-in takes out of every path, so it "
@@ -104,10 +132,9 @@ std::vector<EntryProblem> CheckEntry(std::string_view entry, ConfigList list)
                                 "so it does not match the class it names");
         }
     }
-    if (!problems.empty()) {
-        const std::optional<std::string> better = BetterEntry(entry);
+    if (!problems.empty() && reading != nullptr && reading->entry != entry) {
         for (EntryProblem& problem : problems) {
-            problem.suggestion = better;
+            problem.suggestion = reading->entry;
         }
     }
     return problems;

@@ -3,9 +3,14 @@
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +60,47 @@ TEST_F(PlayScenarioProgram, OneBadFileAmongGoodOnesPlaysNothingAndReportsEachBad
     EXPECT_EQ(run.out, "") << "nothing is played when any file is bad";
     EXPECT_NE(run.err.find("play-scenario: " + notJson + ": not valid JSON: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("play-scenario: " + missing + ": cannot read the file\n"), std::string::npos) << run.err;
+}
+
+// A FIFO would hold the program at its open until a writer came, for ever.
+TEST_F(PlayScenarioProgram, AFifoGivenAsTheScenarioOrAsItsConfigFileIsRefusedAtOnce)
+{
+    const auto fifo = folder.Path() / "pipe.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const FinishedRun scenario = Play({fifo.string()});
+    EXPECT_EQ(scenario.status, 2);
+    EXPECT_EQ(scenario.err, "play-scenario: " + fifo.string() + ": cannot read the file\n");
+
+    const std::string readsFifo =
+        Write("fifo-config.scenario.json", R"({"configFile": "pipe.json", "steps": [{"do": "attach"}]})");
+    const FinishedRun config = Play({readsFifo});
+    EXPECT_EQ(config.status, 2);
+    EXPECT_THAT(config.err, ::testing::HasSubstr("field \"configFile\": cannot read \"" + fifo.string() + "\""));
+    EXPECT_EQ(config.out, "");
+}
+
+// The plug-in cuts its own error line at 1 KB; the trace quotes the same
+// error no longer.
+TEST_F(PlayScenarioProgram, AFailedAttachIsQuotedNoLongerThanThePluginsOwnLine)
+{
+    const nlohmann::json scenario = {{"configText", "{\"ReusableTools\": [\"" + std::string(1 << 20, 'x')},
+                                     {"steps", {{{"do", "attach"}}}}};
+    const FinishedRun run = Play({"--trace", Write("long.scenario.json", scenario.dump())});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    std::optional<nlohmann::json> failed;
+    while (std::getline(lines, line)) {
+        const auto event = nlohmann::json::parse(line);
+        if (event.at("event") == "attach_failed") {
+            failed = event;
+        }
+    }
+    ASSERT_TRUE(failed) << run.out.substr(0, 4096);
+    const std::string error = failed->at("error").get<std::string>();
+    EXPECT_THAT(error, ::testing::StartsWith("[json.exception.parse_error.101]"));
+    EXPECT_THAT(error, ::testing::EndsWith(" more bytes not shown]"));
+    EXPECT_LE(error.size(), 1024u + 64u);
 }
 
 TEST_F(PlayScenarioProgram, MissingPluginLibraryExitsWith1)

@@ -117,8 +117,6 @@ public:
         return Receive();
     }
 
-    void Authenticate() { EXPECT_EQ(Ask({1, kAuth, kPassword}), (Packet{1, kAuthResponse, ""})); }
-
     // Whether the endpoint has closed this connection.
     bool ClosedByEndpoint()
     {
@@ -189,6 +187,15 @@ protected:
 
     void Advance(std::chrono::milliseconds time) { now += time; }
 
+    // Authenticates `client`, which offered `wrongBefore` wrong passwords
+    // before: the answer comes once its time is up, and not before.
+    void Authenticate(TestClient& client, int wrongBefore = 0)
+    {
+        client.Deliver(Standin::Rcon::Encode({1, kAuth, kPassword}));
+        Advance(limits.AnswerDelay(wrongBefore));
+        EXPECT_EQ(client.Receive(), (Packet{1, kAuthResponse, ""}));
+    }
+
     std::vector<std::string> NoticesWith(const std::string& text) const
     {
         std::vector<std::string> found;
@@ -223,10 +230,13 @@ protected:
                                    [this] { return now; }};
 };
 
-TEST_F(RconEndpointTest, AuthIsAnsweredAloneAndAReloadWithItsOwnId)
+TEST_F(RconEndpointTest, AuthIsAnsweredAloneAfterItsDelayAndAReloadWithItsOwnId)
 {
     TestClient client(endpoint);
-    client.Send({77, kAuth, kPassword});
+    client.Deliver(Standin::Rcon::Encode({77, kAuth, kPassword}));
+    Advance(limits.AnswerDelay(0) - std::chrono::milliseconds(1));
+    EXPECT_TRUE(client.NothingMoreSent()) << "the right password waits as long as a wrong one";
+    Advance(std::chrono::milliseconds(1));
     EXPECT_EQ(client.Receive(), (Packet{77, kAuthResponse, ""}));
     EXPECT_TRUE(client.NothingMoreSent()) << "a client reading one packet per request would lose a second";
 
@@ -243,7 +253,9 @@ TEST_F(RconEndpointTest, AWrongPasswordIsRefusedWithIdMinusOneAndNeverShown)
          {"", "correct horse battery ", "correct horse", "Correct horse battery", "correct horse batterx"}) {
         TestClient client(endpoint);
         client.Deliver(Standin::Rcon::Encode({12, kAuth, guess}));
-        Advance(limits.DelayForWrongPassword(1));
+        Advance(limits.AnswerDelay(0) - std::chrono::milliseconds(1));
+        EXPECT_TRUE(client.NothingMoreSent()) << "a wrong password waits as long as the right one: " << guess;
+        Advance(std::chrono::milliseconds(1));
         EXPECT_EQ(client.Receive(), (Packet{-1, kAuthResponse, ""})) << guess;
         client.Send({13, kExecCommand, "Quillmoor.Reload"});
         EXPECT_TRUE(client.ClosedByEndpoint()) << "commands need a password first: " << guess;
@@ -257,7 +269,7 @@ TEST_F(RconEndpointTest, AWrongPasswordIsRefusedWithIdMinusOneAndNeverShown)
 TEST_F(RconEndpointTest, APacketArrivingByteByByteIsAnsweredOnceWhole)
 {
     TestClient client(endpoint);
-    client.Authenticate();
+    Authenticate(client);
     const std::string request = Standin::Rcon::Encode({9, kExecCommand, "Quillmoor.Reload"});
     for (char byte : request) {
         client.SendBytes(std::string(1, byte));
@@ -269,9 +281,10 @@ TEST_F(RconEndpointTest, APacketArrivingByteByByteIsAnsweredOnceWhole)
 TEST_F(RconEndpointTest, SeveralRequestsInOneWriteAreEachAnsweredInOrder)
 {
     TestClient client(endpoint);
-    client.SendBytes(Standin::Rcon::Encode({1, kAuth, kPassword}) +
-                     Standin::Rcon::Encode({2, kExecCommand, "Quillmoor.Reload"}) +
-                     Standin::Rcon::Encode({3, kExecCommand, "Quillmoor.Reload"}));
+    client.Deliver(Standin::Rcon::Encode({1, kAuth, kPassword}) +
+                   Standin::Rcon::Encode({2, kExecCommand, "Quillmoor.Reload"}) +
+                   Standin::Rcon::Encode({3, kExecCommand, "Quillmoor.Reload"}));
+    Advance(limits.AnswerDelay(0));
     EXPECT_EQ(client.Receive(), (Packet{1, kAuthResponse, ""}));
     EXPECT_EQ(client.Receive(), (Packet{2, kResponseValue, "Reloaded Config!"}));
     EXPECT_EQ(client.Receive(), (Packet{3, kResponseValue, "Reloaded Config!"}));
@@ -280,7 +293,7 @@ TEST_F(RconEndpointTest, SeveralRequestsInOneWriteAreEachAnsweredInOrder)
 TEST_F(RconEndpointTest, SizeFieldOutOfBoundsClosesThatConnectionOnly)
 {
     TestClient bystander(endpoint);
-    bystander.Authenticate();
+    Authenticate(bystander);
     for (const std::int32_t size : {9, 4097, -1, 0, std::numeric_limits<std::int32_t>::max()}) {
         TestClient client(endpoint);
         client.SendBytes(SizeField(size));
@@ -293,10 +306,10 @@ TEST_F(RconEndpointTest, SizeFieldOutOfBoundsClosesThatConnectionOnly)
 TEST_F(RconEndpointTest, AClientLeavingMidPacketIsForgottenAndOthersGoOn)
 {
     TestClient bystander(endpoint);
-    bystander.Authenticate();
+    Authenticate(bystander);
     {
         TestClient leaving(endpoint);
-        leaving.Authenticate();
+        Authenticate(leaving);
         leaving.SendBytes(Standin::Rcon::Encode({5, kExecCommand, "Quillmoor.Reload"}).substr(0, 9));
         endpoint.PollOnce(0);
         leaving.Disconnect();
@@ -314,8 +327,8 @@ TEST_F(RconEndpointTest, ClientsAtTheSameTimeEachGetTheirOwnAnswers)
 {
     TestClient first(endpoint);
     TestClient second(endpoint);
-    first.Authenticate();
-    second.Authenticate();
+    Authenticate(first);
+    Authenticate(second);
     first.Send({100, kExecCommand, "Quillmoor.Reload"});
     second.Send({200, kExecCommand, "Nonsense here"});
     EXPECT_EQ(second.Receive(), (Packet{200, kResponseValue, "Unknown command: Nonsense"}));
@@ -330,7 +343,7 @@ TEST_F(RconEndpointTest, EveryCommandGetsExactlyOneAnswer)
     RegisterSending("Silent", {});
     RegisterSending("Breaks", {"partial"}, true);
     TestClient client(endpoint);
-    client.Authenticate();
+    Authenticate(client);
     struct Case {
         std::string command;
         std::string answer;
@@ -350,7 +363,7 @@ TEST_F(RconEndpointTest, IdleConnectionsAtTheLimitCannotKeepTheOperatorOut)
     std::vector<std::unique_ptr<TestClient>> forgotten;
     for (std::size_t i = 0; i < limits.maxClients; ++i) {
         forgotten.push_back(std::make_unique<TestClient>(endpoint));
-        forgotten.back()->Authenticate();
+        Authenticate(*forgotten.back());
         Advance(std::chrono::milliseconds(1));
     }
     std::vector<std::unique_ptr<TestClient>> strangers;
@@ -359,10 +372,15 @@ TEST_F(RconEndpointTest, IdleConnectionsAtTheLimitCannotKeepTheOperatorOut)
         Advance(std::chrono::milliseconds(1));
     }
 
-    TestClient operatorClient(endpoint);
-    EXPECT_TRUE(strangers.front()->ClosedByEndpoint()) << "the oldest stranger makes room";
+    // The operator's password is there when the endpoint takes the connection
+    // in, so it takes the place of the stranger quiet longest at once.
+    TestClient operatorClient(endpoint, Accepted::AtNextTurn);
+    operatorClient.SendBytes(Standin::Rcon::Encode({1, kAuth, kPassword}));
+    endpoint.PollOnce(kTurnMs);
+    EXPECT_TRUE(strangers.front()->ClosedByEndpoint()) << "the stranger quiet longest makes room";
     EXPECT_TRUE(strangers.back()->NothingMoreSent());
-    operatorClient.Authenticate();
+    Advance(limits.AnswerDelay(0));
+    EXPECT_EQ(operatorClient.Receive(), (Packet{1, kAuthResponse, ""}));
     EXPECT_TRUE(forgotten.front()->ClosedByEndpoint()) << "the client idle longest makes room";
     EXPECT_TRUE(forgotten.back()->NothingMoreSent());
     EXPECT_EQ(operatorClient.Ask({8, kExecCommand, "Quillmoor.Reload"}),
@@ -380,7 +398,7 @@ TEST_F(RconEndpointTest, ASlotIsFreeAsSoonAsItsClientHasLeft)
         for (std::size_t i = 0; i < pool; ++i) {
             clients.push_back(std::make_unique<TestClient>(endpoint));
             if (leaverAuthenticated) {
-                clients.back()->Authenticate();
+                Authenticate(*clients.back());
             }
         }
         clients.front()->Disconnect();
@@ -390,27 +408,76 @@ TEST_F(RconEndpointTest, ASlotIsFreeAsSoonAsItsClientHasLeft)
             EXPECT_TRUE(clients[i]->NothingMoreSent()) << "no one else had to make room";
         }
         EXPECT_THAT(notices, Not(Contains(HasSubstr("making room")))) << leaverAuthenticated;
-        newcomer.Authenticate();
+        Authenticate(newcomer);
         EXPECT_EQ(newcomer.Ask({2, kExecCommand, "Quillmoor.Reload"}), (Packet{2, kResponseValue, "Reloaded Config!"}));
         EXPECT_EQ(endpoint.ClientCount(), pool) << leaverAuthenticated;
     }
 }
 
+TEST_F(RconEndpointTest, StrangersThatSayNothingTakePlacesOnlyOnceTheOldestHadItsTimeToSpeak)
+{
+    std::vector<std::unique_ptr<TestClient>> strangers;
+    for (std::size_t i = 0; i < limits.maxUnauthenticated; ++i) {
+        strangers.push_back(std::make_unique<TestClient>(endpoint));
+        Advance(std::chrono::milliseconds(1));
+    }
+    TestClient early(endpoint);
+    EXPECT_TRUE(early.ClosedByEndpoint()) << "turned away: every stranger is still within its time to speak";
+    EXPECT_TRUE(strangers.front()->NothingMoreSent());
+
+    Advance(limits.firstWordTime - std::chrono::milliseconds(limits.maxUnauthenticated));
+    TestClient later(endpoint);
+    EXPECT_TRUE(strangers.front()->ClosedByEndpoint()) << "the oldest had its time";
+    EXPECT_TRUE(strangers[1]->NothingMoreSent());
+    EXPECT_TRUE(later.NothingMoreSent());
+
+    // One line for the first, the rest counted until the interval is up.
+    EXPECT_THAT(NoticesWith("sent nothing"), ElementsAre(HasSubstr("[rcon] closed 1 connection that sent nothing")));
+    Advance(limits.floodNoticeInterval);
+    endpoint.PollOnce(0);
+    EXPECT_THAT(NoticesWith("sent nothing"),
+                ElementsAre(HasSubstr("closed 1 connection that"), HasSubstr("closed 1 connection more that sent "
+                                                                             "nothing, in the last")));
+    for (const std::string& notice : notices) {
+        EXPECT_THAT(notice, Not(HasSubstr("connected"))) << "no line for each connection that says nothing";
+    }
+}
+
+TEST_F(RconEndpointTest, AStrangerInTheMiddleOfAuthenticatingKeepsItsPlace)
+{
+    // Half a packet from each but the last, whose wrong password waits for
+    // its answer.
+    std::vector<std::unique_ptr<TestClient>> strangers;
+    for (std::size_t i = 0; i < limits.maxUnauthenticated; ++i) {
+        strangers.push_back(std::make_unique<TestClient>(endpoint));
+        const std::string auth = Standin::Rcon::Encode({1, kAuth, i + 1 < limits.maxUnauthenticated ? kPassword : "x"});
+        strangers.back()->Deliver(i + 1 < limits.maxUnauthenticated ? auth.substr(0, 6) : auth);
+    }
+    TestClient newcomer(endpoint, Accepted::AtNextTurn);
+    newcomer.SendBytes(Standin::Rcon::Encode({1, kAuth, kPassword}));
+    EXPECT_TRUE(newcomer.ClosedByEndpoint()) << "no place to take, even for a client that has spoken";
+    for (const auto& stranger : strangers) {
+        EXPECT_TRUE(stranger->NothingMoreSent());
+    }
+}
+
 TEST_F(RconEndpointTest, TimeLimitsCloseSilentStrangersAndIdleClients)
 {
-    TestClient stranger(endpoint);
     TestClient idle(endpoint);
-    idle.Authenticate();
+    const auto idleLastPacket = now;
+    Authenticate(idle);
     TestClient busy(endpoint);
-    busy.Authenticate();
+    Authenticate(busy);
+    TestClient stranger(endpoint);
+    const auto strangerArrived = now;
 
-    Advance(limits.authTimeout - std::chrono::milliseconds(1));
+    now = strangerArrived + limits.authTimeout - std::chrono::milliseconds(1);
     EXPECT_TRUE(stranger.NothingMoreSent()) << "just within its time";
     Advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(stranger.ClosedByEndpoint());
     EXPECT_THAT(notices, Contains(HasSubstr("closed: not authenticated within 5 s")));
 
-    Advance(limits.idleTimeout - limits.authTimeout - std::chrono::milliseconds(1));
+    now = idleLastPacket + limits.idleTimeout - std::chrono::milliseconds(1);
     EXPECT_EQ(busy.Ask({3, kExecCommand, "Quillmoor.Reload"}), (Packet{3, kResponseValue, "Reloaded Config!"}));
     Advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(idle.ClosedByEndpoint());
@@ -423,11 +490,11 @@ TEST_F(RconEndpointTest, TimeLimitsCloseSilentStrangersAndIdleClients)
 TEST_F(RconEndpointTest, WrongPasswordsAreAnsweredEverLaterThenTheConnectionIsClosedWithOneLine)
 {
     TestClient bystander(endpoint);
-    bystander.Authenticate();
+    Authenticate(bystander);
     TestClient guesser(endpoint);
     for (int wrong = 1; wrong <= limits.maxWrongPasswords; ++wrong) {
         guesser.Deliver(Standin::Rcon::Encode({wrong, kAuth, "guess"}));
-        const auto delay = limits.DelayForWrongPassword(wrong);
+        const auto delay = limits.AnswerDelay(wrong - 1);
         Advance(delay - std::chrono::milliseconds(1));
         EXPECT_TRUE(guesser.NothingMoreSent()) << "guess " << wrong << " is answered no sooner than " << delay.count();
         EXPECT_EQ(bystander.Ask({wrong, kExecCommand, "Quillmoor.Reload"}),
@@ -437,7 +504,7 @@ TEST_F(RconEndpointTest, WrongPasswordsAreAnsweredEverLaterThenTheConnectionIsCl
         EXPECT_EQ(guesser.Receive(), (Packet{-1, kAuthResponse, ""})) << "guess " << wrong;
     }
     EXPECT_TRUE(guesser.ClosedByEndpoint());
-    EXPECT_EQ(limits.DelayForWrongPassword(3), 4 * limits.DelayForWrongPassword(1));
+    EXPECT_EQ(limits.AnswerDelay(2), 4 * limits.AnswerDelay(0));
     EXPECT_THAT(NoticesWith("wrong password"), ElementsAre(HasSubstr("closed: refused after 3 wrong passwords")));
 }
 
@@ -452,7 +519,7 @@ TEST_F(RconEndpointTest, GuessesSentAllAtOnceWaitTheirTurnsAndRunOut)
     guesser.Deliver(guesses + Standin::Rcon::Encode({1000, kAuth, kPassword}));
     std::vector<Packet> answers;
     for (int wrong = 1; wrong <= limits.maxWrongPasswords; ++wrong) {
-        Advance(limits.DelayForWrongPassword(wrong));
+        Advance(limits.AnswerDelay(wrong - 1));
         if (const auto answer = guesser.Receive()) {
             answers.push_back(*answer);
         }
@@ -467,9 +534,9 @@ TEST_F(RconEndpointTest, AClientThatGotItRightAfterAWrongGuessIsToldOnce)
 {
     TestClient client(endpoint);
     client.Deliver(Standin::Rcon::Encode({1, kAuth, "nearly"}));
-    Advance(limits.DelayForWrongPassword(1));
+    Advance(limits.AnswerDelay(0));
     EXPECT_EQ(client.Receive(), (Packet{-1, kAuthResponse, ""}));
-    client.Authenticate();
+    Authenticate(client, 1);
     client.Disconnect();
     endpoint.PollOnce(kTurnMs);
     EXPECT_THAT(NoticesWith("wrong password"), ElementsAre(HasSubstr("authenticated after 1 wrong password")));
@@ -482,7 +549,7 @@ TEST_F(RconEndpointTest, ALongAnswerComesInPacketsWithTheRequestsIdThatJoinUp)
     const std::string answer = std::string(Standin::Rcon::kLargestBody - 1, 'a') + "\xC3\xA9" + std::string(5000, 'b');
     RegisterSending("Long", {answer});
     TestClient client(endpoint);
-    client.Authenticate();
+    Authenticate(client);
     client.Send({40, kExecCommand, "Long"});
     client.Send({41, kResponseValue, ""}); // how some clients find the end
     std::string joined;

@@ -105,6 +105,12 @@ TEST(ServerOptions, NoErrorRepeatsWhatFollowedThePasswordOption)
         {"--dir", "srv", "--rcon-auth-timeout", secret, "--rcon-password", secret},
         {"--rcon-password", secret},
         {secret, "--rcon-password", secret},
+        {"--dir", "srv", "--rcon-passwd=" + secret},
+        {"--dir", "srv", "--password=" + secret},
+        {"--dir", "srv", "--RCON-PASSWORD", secret},
+        {"--dir", secret, "--rcon-port", secret, "--rcon-passwd", secret},
+        {"--dir", "srv", "--rcon-port", secret, "--pwd=" + secret},
+        {"--dir", "srv", "--rcon-port", secret, "--password", secret},
     };
     for (const auto& arguments : commandLines) {
         const auto parsed = Standin::ParseServerOptions(arguments, nullptr);

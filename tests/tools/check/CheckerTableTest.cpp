@@ -34,8 +34,10 @@ struct ConfigCase {
 };
 
 // What makes the plug-in fail to read the file or every lookup of a key fail.
-const std::set<std::string> kErrorCodes = {"cannot-open", "parse-error", "number-out-of-range", "not-an-object",
-                                           "debug-not-boolean"};
+const std::set<std::string> kErrorCodes = {"cannot-open",   "parse-error",      "utf-16",    "not-utf-8",
+                                           "comment",       "trailing-comma",   "backslash", "number-out-of-range",
+                                           "not-an-object", "debug-not-boolean"};
+const std::string kPick = "Blueprint'/Game/Tools/Pick/Pick.Pick'";
 
 const std::string kTonic = "Blueprint'/Game/Items/Tonic/Tonic.Tonic'";
 
@@ -60,6 +62,41 @@ const std::vector<ConfigCase> kCases = {
      {{"parse-error", 3, 17, "", nullptr, std::nullopt,
        "[json.exception.parse_error.101] parse error at line 3, column 17: syntax error while parsing object - "
        "unexpected string literal; expected '}'"}}},
+    // The usual mistakes that stop the library, each at its place, in the
+    // operator's words with the fix; no byte of another encoding goes out raw.
+    {"utf-16.json",
+     "utf-16.json",
+     2,
+     {{"utf-16", 1, 1, "", nullptr, std::nullopt,
+       "save it as UTF-8 (in Notepad: File, Save as, Encoding: UTF-8); "
+       "[json.exception.parse_error.101] parse error at line 1, column 1: "
+       "syntax error while parsing value - invalid literal; last read: "
+       "'<FF>'"}}},
+    {"not-utf-8.json",
+     "not-utf-8.json",
+     2,
+     {{"not-utf-8", 2, 47, "", nullptr, std::nullopt, "save it as UTF-8; [json.exception.parse_error.101]"}}},
+    {"trailing-comma.json",
+     "trailing-comma.json",
+     2,
+     {{"trailing-comma", 3, 44, "", nullptr, std::nullopt,
+       "a comma after the last entry of a list: JSON allows none before \"]\": remove this comma; "
+       "[json.exception.parse_error.101] parse error at line 4, column 3"}}},
+    {"line-comment.json",
+     "line-comment.json",
+     2,
+     {{"comment", 2, 3, "", nullptr, std::nullopt,
+       "a // comment: JSON has no comments, and the plug-in reads the file without them: remove it, from // to "
+       "the end of the line"}}},
+    {"block-comment.json",
+     "block-comment.json",
+     2,
+     {{"comment", 2, 18, "", nullptr, std::nullopt, "a /* */ comment: JSON has no comments"}}},
+    {"backslashes.json",
+     "backslashes.json",
+     2,
+     {{"backslash", 2, 32, "", nullptr, std::nullopt,
+       "a backslash in a JSON text begins an escape, and a path is written with forward slashes"}}},
     {"number-out-of-range.json",
      "number-out-of-range.json",
      2,
@@ -118,6 +155,17 @@ const std::vector<ConfigCase> kCases = {
       {"not-blueprint-form", 8, 5, "ReusableConsumables", 5, kTonic},
       {"class-suffix", 9, 5, "ReusableConsumables", 6, kTonic},
       {"not-blueprint-form", 10, 5, "ReusableConsumables", 7, std::nullopt}}},
+    // Entries written by hand or pasted: the checker says what is wrong and
+    // gives the entry the path finder makes of them.
+    {"entry-mistakes.json",
+     "entry-mistakes.json",
+     1,
+     {{"backslashes", 3, 5, "ReusableTools", 0, kPick, "with backslashes; paths are written with forward slashes"},
+      {"no-leading-slash", 4, 5, "ReusableTools", 1, kPick, "the path does not begin with \"/\""},
+      {"stray-quote", 5, 5, "ReusableTools", 2, kPick, "a quote too many or too few"},
+      {"stray-quote", 6, 5, "ReusableTools", 3, kPick},
+      {"stray-quote", 7, 5, "ReusableTools", 4, kPick},
+      {"pasted-command", 8, 5, "ReusableTools", 5, kPick, "as a give-item command does"}}},
     {"empty-entries.json",
      "empty-entries.json",
      1,
@@ -192,15 +240,62 @@ TEST(CheckerTable, EveryConfigFileGivesItsFindingsAndExitStatus)
         }
         EXPECT_EQ(report["errors"].get<std::size_t>() + report["warnings"].get<std::size_t>(), findings.size());
 
+        // The text form: one line per finding, or one that says the file is
+        // clean; --quiet leaves only the findings.
         const CheckerRun text = RunChecker({row.config});
         EXPECT_EQ(text.exitStatus, row.exitStatus) << text.errors;
+        const CheckerRun quiet = RunChecker({"--quiet", row.config});
+        EXPECT_EQ(quiet.exitStatus, row.exitStatus) << quiet.errors;
+        EXPECT_EQ(quiet.errors, "");
         const std::vector<std::string> lines = Lines(text.output);
+        if (findings.empty()) {
+            EXPECT_EQ(text.output, row.file + ": clean: no errors or warnings\n");
+            EXPECT_EQ(quiet.output, "");
+            continue;
+        }
+        EXPECT_EQ(quiet.output, text.output);
         ASSERT_EQ(lines.size(), findings.size()) << text.output;
         for (std::size_t at = 0; at < lines.size(); ++at) {
             const nlohmann::json& found = findings[at];
             EXPECT_EQ(lines[at], TextPrefix(row, found) + found["message"].get<std::string>() + " [" +
                                      found["code"].get<std::string>() + "]");
+            // No byte that is not UTF-8 reaches the terminal.
+            EXPECT_EQ(lines[at].find("\xFF"), std::string::npos);
         }
+    }
+}
+
+// A folder leads to the config.json the plug-in reads in it or below it, and
+// the checker says which, unless asked to be quiet.
+TEST(CheckerTable, AFolderLeadsToTheConfigThePluginReadsAndTheCheckerSaysWhich)
+{
+    struct FolderCase {
+        std::string folder;
+        std::string file;
+        // What the checker says of the folder on standard error.
+        std::string note;
+    };
+    const std::string found = ", the config.json the plug-in reads";
+    const std::string plugin = "server/ArkApi/Plugins/Quillmoor/config.json";
+    const std::string top = "server-top/ShooterGame/Binaries/Win64/ArkApi/Plugins/Quillmoor/config.json";
+    const std::string none = "server-without-config/ArkApi/Plugins/Quillmoor/config.json";
+    const std::vector<FolderCase> cases = {
+        {"server/ArkApi/Plugins/Quillmoor", plugin, "is the plug-in's folder: checking " + plugin + found},
+        {"server/ArkApi/Plugins/Quillmoor/", plugin, "is the plug-in's folder: checking " + plugin + found},
+        {"server", plugin, "is the server's folder: checking " + plugin + found},
+        {"server/ArkApi/Plugins", plugin, "is the framework's plug-ins folder: checking " + plugin + found},
+        {"server/ArkApi", plugin, "is the framework's folder: checking " + plugin + found},
+        {"server-top", top, "is the server's top folder: checking " + top + found},
+        {"server-without-config", none,
+         "holds no Quillmoor config.json where the plug-in reads one: checking " + none +
+             ", where it reads it when this is the server's folder"},
+    };
+    for (const FolderCase& row : cases) {
+        SCOPED_TRACE(row.folder);
+        const CheckerRun run = RunChecker({row.folder});
+        EXPECT_EQ(run.errors, "quillmoor-check: " + row.folder + " " + row.note + "\n");
+        EXPECT_EQ(run.output.rfind(row.file + ":", 0), 0u) << run.output;
+        EXPECT_EQ(RunChecker({"--quiet", row.folder}).errors, "");
     }
 }
 
@@ -218,6 +313,8 @@ TEST(CheckerTable, PathFinderPrintsOneEntryPerNameOrNothingAndNamesWhatItCannotR
          "Blueprint'/Game/A/B.B'\nBlueprint'/Game/A/C.C'\nBlueprint'/Game/A/D.D'\n",
          ""},
         {{"--path", "/Game/Caf\u00E9/B.B_C"}, 0, "Blueprint'/Game/Caf?/B.B'\n", ""},
+        // A whole give-item command, as copied from a list of them.
+        {{"--path", "cheat GiveItem \"Blueprint'/Game/A/B.B'\" 1 0 0"}, 0, "Blueprint'/Game/A/B.B'\n", ""},
         {{"--path", "/Game/A/B.B_C", "Tonic"}, 2, "", "cannot read NAME \"Tonic\": it is not a path name"},
         {{"--path", ""}, 2, "", "cannot read NAME \"\": it names no path"},
     };
@@ -240,11 +337,17 @@ TEST(CheckerTable, HelpVersionAndBadUsage)
     };
     const std::vector<UsageCase> cases = {
         {{"--help"}, 0, "Exit status:", ""},
+        // --help anywhere on the line is help, even after a mistake.
+        {{"clean.json", "--help"}, 0, "Exit status:", ""},
+        {{"--jsn", "-h"}, 0, "Exit status:", ""},
+        {{"--path", "/Game/A/B.B_C", "--help"}, 0, "Exit status:", ""},
         {{"--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION + "\n", ""},
+        {{"--json", "--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION + "\n", ""},
         {{}, 2, "", "no CONFIG given; see quillmoor-check --help"},
         {{"--jsn", "clean.json"}, 2, "", "unknown option \"--jsn\""},
         {{"clean.json", "repeated.json"}, 2, "", "give one CONFIG"},
         {{"--path"}, 2, "", "--path needs at least one NAME"},
+        {{"clean.json", "--path", "/Game/A/B.B_C"}, 2, "", "--path comes first"},
     };
     for (const UsageCase& row : cases) {
         SCOPED_TRACE(row.arguments.empty() ? "(none)" : row.arguments.front());

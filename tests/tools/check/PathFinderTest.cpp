@@ -59,6 +59,17 @@ const std::vector<NameRow> kNames = {
     {"\"Blueprint'/Game/Items/Tonic/Tonic.Tonic'\"", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
     {"  \"Blueprint' /Game/Items/Tonic/Tonic.Tonic '\"\n", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
     {"Blueprint'/Game/Items/Tonic/Tonic.Default__Tonic_C'", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
+    // What hands get wrong, mended.
+    {"cheat GiveItem \"Blueprint'/Game/Items/Tonic/Tonic.Tonic'\" 1 0 0", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'",
+     std::nullopt},
+    {"admincheat giveitem Blueprint'/Game/Items/Tonic/Tonic.Tonic' 1 0 false",
+     "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
+    {"summon /Game/Items/Tonic/Tonic.Tonic_C", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
+    {"Blueprint'\\Game\\Items\\Tonic\\Tonic.Tonic'", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
+    {"Game/Items/Tonic/Tonic.Tonic_C", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
+    {"Blueprint''/Game/Items/Tonic/Tonic.Tonic''", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
+    {"Blueprint'/Game/Items/Tonic/Tonic.Tonic", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
+    {"'Blueprint'/Game/Items/Tonic/Tonic.Tonic'", "Blueprint'/Game/Items/Tonic/Tonic.Tonic'", std::nullopt},
 };
 
 class PathFinder : public ::testing::Test {
@@ -104,6 +115,32 @@ TEST_F(PathFinder, EveryNameGivesTheEntryTheHooksCompare)
         if (row.defaultObject) {
             ExpectHooksBuild(*row.defaultObject, row.entry);
         }
+    }
+}
+
+// Each mending is said, so the checker can tell the operator what was wrong.
+TEST_F(PathFinder, SaysWhatItMendedInAName)
+{
+    using enum NameRepair;
+    const std::vector<std::pair<std::string, std::vector<NameRepair>>> cases = {
+        {"Blueprint'/Game/A/B.B'", {}},
+        {"  Blueprint' /Game/A/B.B ' ", {}},
+        {"/Game/A/B.Default__B_C", {}},
+        {"\"Blueprint'/Game/A/B.B'\"", {StrayQuote}},
+        {"Blueprint'/Game/A/B.B''", {StrayQuote}},
+        {"Blueprint'/Game/A/B.B", {StrayQuote}},
+        {"\"/Game/A/B.B_C", {StrayQuote}},
+        {"cheat GiveItem \"Blueprint'/Game/A/B.B'\" 1 0 0", {PastedCommand}},
+        {"summon \\Game\\A\\B.B_C", {PastedCommand, Backslashes}},
+        {"Blueprint'Game/A/B.B'", {NoLeadingSlash}},
+        {"\"Blueprint'Game\\A\\B.B'\"", {StrayQuote, Backslashes, NoLeadingSlash}},
+    };
+    for (const auto& [name, repairs] : cases) {
+        SCOPED_TRACE(name);
+        auto read = ReadName(name);
+        ASSERT_TRUE(std::holds_alternative<NameReading>(read));
+        EXPECT_EQ(std::get<NameReading>(read).entry, "Blueprint'/Game/A/B.B'");
+        EXPECT_EQ(std::get<NameReading>(read).repairs, repairs);
     }
 }
 

@@ -1,0 +1,17 @@
+#include "BoundedText.h"
+
+namespace Standin {
+
+std::string BoundedText(std::string_view text)
+{
+    if (text.size() <= kQuotedTextLimit) {
+        return std::string(text);
+    }
+    std::size_t kept = kQuotedTextLimit;
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) {
+        --kept;
+    }
+    return std::string(text.substr(0, kept)) + "... [" + std::to_string(text.size() - kept) + " more bytes not shown]";
+}
+
+} // namespace Standin
