@@ -24,6 +24,8 @@ if [ "${#files[@]}" -eq 0 ]; then
 fi
 
 surface=$source_dir/tests/abi/spdlog-0.16.2
+# The compiler's messages in plain ASCII, whatever the locale.
+export LC_ALL=C
 failed=0
 for file in "${files[@]}"; do
     # -H lists every header the file opens, one per line on standard error.
