@@ -62,6 +62,11 @@ failed=0
 count=0
 while read -r symbol; do
     name=${symbol#__imp_}
+    # The C runtime's own helpers (atexit for the interface's static texts)
+    # are neither imported nor C++ names.
+    if [ "$name" = "$symbol" ] && [ "${symbol#\?}" = "$symbol" ]; then
+        continue
+    fi
     count=$((count + 1))
     if ! grep -qxF -- "$name" "$exports"; then
         echo "not exported by the framework: $name"

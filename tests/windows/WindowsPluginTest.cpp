@@ -188,7 +188,8 @@ TEST_F(WindowsPlugin, AMissingConfigFailsTheAttachWithItsErrorLineAndRegistersNo
     EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "the loader unloads the library whose attach failed";
 
     EXPECT_EQ(Events::LogLines(), std::vector<std::string>{"error: Can't open config.json"});
-    EXPECT_TRUE(Events::Registrations().empty()) << "nothing registered, so the detach Windows delivers removes nothing";
+    EXPECT_TRUE(Events::Registrations().empty())
+        << "nothing registered, so the detach Windows delivers removes nothing";
     EXPECT_EQ(Standin::LiveHostBlocks(), liveBefore);
 
     // The plug-in's logger had set its pattern, and the library went with the
