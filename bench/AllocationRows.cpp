@@ -2,12 +2,12 @@
 // off and on.
 #include "RowGroups.h"
 
-#include "AllocationCounter.h"
 #include "BenchConfig.h"
 #include "CountingSink.h"
 #include "HookRuns.h"
 #include "Standin.h"
 #include "config/ConfigStore.h"
+#include "support/OperatorNewSeam.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,13 +30,13 @@ Counts CountCalls(Run run, const HookObjects& objects)
     // Whatever a first call after a reload does once is not a call's own.
     run(objects, 16);
     const CountingSink& sink = *CountingSink::Instance();
-    const std::int64_t plugin = AllocationCounter::AllocationsOnThisThread();
+    const std::int64_t plugin = OperatorNewSeam::AllocationsOnThisThread();
     const std::int64_t host = Standin::HostBlocksHandedOut();
     const std::int64_t lines = sink.Lines();
     const std::int64_t sinkOwn = sink.OwnAllocations();
     run(objects, kCalls);
     const auto pluginCount =
-        static_cast<double>(AllocationCounter::AllocationsOnThisThread() - plugin - (sink.OwnAllocations() - sinkOwn));
+        static_cast<double>(OperatorNewSeam::AllocationsOnThisThread() - plugin - (sink.OwnAllocations() - sinkOwn));
     const auto lineCount = static_cast<double>(sink.Lines() - lines);
     const auto calls = static_cast<double>(kCalls);
     return {pluginCount / calls, static_cast<double>(Standin::HostBlocksHandedOut() - host) / calls, lineCount / calls,

@@ -1,6 +1,6 @@
 #include "CountingSink.h"
 
-#include "AllocationCounter.h"
+#include "support/OperatorNewSeam.h"
 
 const std::shared_ptr<CountingSink>& CountingSink::Instance()
 {
@@ -10,7 +10,7 @@ const std::shared_ptr<CountingSink>& CountingSink::Instance()
 
 void CountingSink::log(const spdlog::details::log_msg& /*message*/)
 {
-    const std::int64_t before = AllocationCounter::AllocationsOnThisThread();
+    const std::int64_t before = OperatorNewSeam::AllocationsOnThisThread();
     lines.fetch_add(1, std::memory_order_relaxed);
-    ownAllocations.fetch_add(AllocationCounter::AllocationsOnThisThread() - before, std::memory_order_relaxed);
+    ownAllocations.fetch_add(OperatorNewSeam::AllocationsOnThisThread() - before, std::memory_order_relaxed);
 }

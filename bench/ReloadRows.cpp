@@ -3,9 +3,9 @@
 // call after it costs against a steady one.
 #include "RowGroups.h"
 
-#include "AllocationCounter.h"
 #include "BenchConfig.h"
 #include "hooks/ReusableTools.h"
+#include "support/OperatorNewSeam.h"
 
 #include <algorithm>
 #include <array>
@@ -64,13 +64,13 @@ void MeasureReload(const ConfigFolder& empty, const ConfigFolder& folder, UPrima
 {
     empty.Reload();
     AddItemDurabilityHook(tool, -1.0f, false);
-    const std::int64_t before = AllocationCounter::BytesInUse();
-    AllocationCounter::ResetPeak();
+    const std::int64_t before = OperatorNewSeam::BytesInUse();
+    OperatorNewSeam::ResetPeak();
     const auto start = Clock::now();
     folder.Reload();
     sample.reloadNanoseconds = Since(start);
-    sample.peakBytes = static_cast<double>(AllocationCounter::PeakBytesInUse() - before);
-    sample.heldBytes = static_cast<double>(AllocationCounter::BytesInUse() - before);
+    sample.peakBytes = static_cast<double>(OperatorNewSeam::PeakBytesInUse() - before);
+    sample.heldBytes = static_cast<double>(OperatorNewSeam::BytesInUse() - before);
 }
 
 // With `folder` in force: the first call after reloading it again, against a
@@ -118,7 +118,7 @@ void ReloadRows(Table& table, BenchContext& context)
     std::vector<std::vector<Sample>> samples(kEntries.size());
     std::vector<std::size_t> order = {0, 1, 2};
     std::bernoulli_distribution reloadFirst;
-    AllocationCounter::TrackBytes(true);
+    OperatorNewSeam::TrackBytes(true);
     for (int round = 0; round < context.reloadRounds; ++round) {
         std::shuffle(order.begin(), order.end(), context.random);
         for (const std::size_t index : order) {
@@ -128,7 +128,7 @@ void ReloadRows(Table& table, BenchContext& context)
             samples[index].push_back(sample);
         }
     }
-    AllocationCounter::TrackBytes(false);
+    OperatorNewSeam::TrackBytes(false);
     empty.Reload();
 
     table.Heading("A reload of config.json with N entries in one list, from a config with no lists (median of " +

@@ -15,10 +15,19 @@ set(QUILLMOOR_MIN_API_VERSION 0 CACHE STRING "MinApiVersion written into PluginI
 configure_file(${PROJECT_SOURCE_DIR}/src/identity/PluginInfo.json.in
     ${PROJECT_BINARY_DIR}/generated/PluginInfo.json @ONLY)
 
-# The Windows version resource of Quillmoor.dll, compiled by the resource
-# compiler of the build (windres for MinGW, rc for MSVC).
+# The Windows version blocks of Quillmoor.dll and of quillmoor-check.exe,
+# compiled by the resource compiler of the build (windres for MinGW, rc for
+# MSVC): generated/<name>.rc from one template.
+function(quillmoor_version_block name file type description)
+    set(VERSION_BLOCK_NAME "${name}")
+    set(VERSION_BLOCK_FILE "${file}")
+    set(VERSION_BLOCK_TYPE "${type}")
+    set(VERSION_BLOCK_DESCRIPTION "${description}")
+    configure_file(${PROJECT_SOURCE_DIR}/src/identity/VersionBlock.rc.in ${PROJECT_BINARY_DIR}/generated/${name}.rc
+                   @ONLY)
+endfunction()
 if(WIN32)
     enable_language(RC)
-    configure_file(${PROJECT_SOURCE_DIR}/src/identity/Quillmoor.rc.in
-        ${PROJECT_BINARY_DIR}/generated/Quillmoor.rc @ONLY)
+    quillmoor_version_block(Quillmoor Quillmoor.dll VFT_DLL "Quillmoor server plug-in")
+    quillmoor_version_block(quillmoor-check quillmoor-check.exe VFT_APP "Quillmoor config.json checker")
 endif()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/SameBytes.h"
 #include "config/TextHash.h"
 
 #include <cstddef>
@@ -13,12 +12,6 @@
 // times it occurs. Entries are kept end to end in one text, and found through
 // an open-addressing table that keeps each entry's hash code, so a look-up
 // compares text only where the hash codes agree, and compiling allocates twice.
-//
-// A text of kSampledTextBytes or more is hashed from a sample of its words
-// (HashOfTextSample), a shorter one whole. Should more than
-// kMostEntriesSharingASample entries share a sample's hash code, the list hashes
-// every text whole from then on, so a look-up never compares more texts than
-// that, however alike the entries.
 class CompiledList {
 public:
     // Makes room for `entries` entries of `textBytes` bytes in all.
@@ -31,14 +24,9 @@ public:
         if (distinct == 0) {
             return 0;
         }
-        return static_cast<int>(slots[SlotFor(path, HashOf(path))].count);
+        return static_cast<int>(slots[SlotFor(path, HashOfText(path))].count);
     }
     bool IsEmpty() const { return distinct == 0; }
-    // Whether the list hashes every text whole, its entries being too alike
-    // in their samples.
-    bool HashesTextsWhole() const { return hashesTextsWhole; }
-
-    static constexpr std::size_t kMostEntriesSharingASample = 4;
 
 private:
     struct Slot {
@@ -48,27 +36,12 @@ private:
         std::uint32_t count = 0; // 0: an empty slot
     };
 
-    bool HashesFromSample(std::string_view text) const { return !hashesTextsWhole && text.size() >= kSampledTextBytes; }
-    QUILLMOOR_ALWAYS_INLINE std::size_t HashOf(std::string_view text) const
-    {
-        if (HashesFromSample(text)) [[likely]] {
-            return HashOfTextSample(text);
-        }
-        return HashOfWholeText(text);
-    }
-    // Out of line: a hook's path takes it only in a list hashed whole.
-    static std::size_t HashOfWholeText(std::string_view text);
-    // How many entries have the hash code `hash`.
-    std::size_t EntriesWithHash(std::size_t hash) const;
-    void HashTextsWhole();
-
     // The slot that holds `text`, or the empty slot where it would go.
-    QUILLMOOR_ALWAYS_INLINE std::size_t SlotFor(std::string_view text, std::size_t hash) const
+    std::size_t SlotFor(std::string_view text, std::size_t hash) const
     {
         for (std::size_t index = hash & slotMask;; index = (index + 1) & slotMask) {
             const Slot& slot = slots[index];
-            if (slot.count == 0 || (slot.hash == hash && slot.length == text.size() &&
-                                    SameBytes(texts.data() + slot.offset, text.data(), text.size()))) {
+            if (slot.count == 0 || (slot.hash == hash && TextOf(slot) == text)) {
                 return index;
             }
         }
@@ -80,5 +53,4 @@ private:
     std::size_t slotMask = 0; // the size less one, kept so a look-up need not work it out
     std::string texts;
     std::size_t distinct = 0;
-    bool hashesTextsWhole = false;
 };

@@ -13,7 +13,7 @@ void ReportLookupFailure(const ConfigSnapshot& config, const std::string& failur
 
 inline bool IsDebugEnabled(const ConfigSnapshot& config)
 {
-    if (config.lookupFails && !config.debugFailure.empty()) [[unlikely]] {
+    if (config.lookupFails && !config.debugFailure.empty()) {
         ReportLookupFailure(config, config.debugFailure);
     }
     return config.debug;
@@ -21,7 +21,7 @@ inline bool IsDebugEnabled(const ConfigSnapshot& config)
 
 inline const CompiledList& GetConfiguredList(const ConfigSnapshot& config, ConfigList list)
 {
-    if (config.lookupFails && !config.listFailure.empty()) [[unlikely]] {
+    if (config.lookupFails && !config.listFailure.empty()) {
         ReportLookupFailure(config, config.listFailure);
     }
     return config.List(list);

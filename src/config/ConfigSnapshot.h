@@ -14,12 +14,9 @@
 // changed afterwards, and replaced whole by the next read that succeeds.
 class ConfigSnapshot {
 public:
-    // What every hook call reads comes first: Debug, whether a lookup fails, and
-    // then the lists, each on a cache line of its own where a list takes 64
-    // bytes, so a call reads two lines of the snapshot, not five.
     bool debug = false;
     bool lookupFails = false; // debugFailure or listFailure is set
-    alignas(64) std::array<CompiledList, kConfigListCount> lists;
+    std::array<CompiledList, kConfigListCount> lists;
     // The JSON library's text for a lookup that fails on this document (one that
     // is not an object, or a Debug that is not a boolean); empty when none does.
     std::string debugFailure;

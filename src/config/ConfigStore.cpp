@@ -1,5 +1,7 @@
 #include "config/ConfigStore.h"
 
+#include "base/Compiler.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,28 +13,13 @@
 #include <utility>
 #include <vector>
 
-// Reclamation works like read-copy-update. A call claims a slot of the store
-// for its length with one atomic exchange, which also orders the claim before
-// its read of the store's generation. The reload that retires a snapshot
-// publishes the new generation, fences, and then frees every retired snapshot
-// that no claimed slot refers to, on the reloading thread: either a call's
-// claim shows, or the call reads the new generation and moves to the new
-// snapshot.
+// The protocol between the hooks and the reloads is described in the header.
 
 // Constant-initialised, so it holds before any constructor runs.
 constinit std::atomic<std::uint32_t> configListsWithWork{~std::uint32_t{0}};
 
 constinit std::atomic<std::uint64_t> ConfigPin::publishedGeneration{1};
 constinit thread_local ConfigPin::ThreadCalls ConfigPin::threadCalls;
-
-// Kept out of the hook's inline pin, which then saves no registers for them: a
-// call takes these paths only when its slot is taken, a reload came between,
-// or a nested call left outer calls' snapshots listed.
-#if defined(_MSC_VER) && !defined(__clang__)
-#define QUILLMOOR_RARELY_TAKEN __declspec(noinline)
-#else
-#define QUILLMOOR_RARELY_TAKEN [[gnu::noinline, gnu::cold]]
-#endif
 
 using ConfigPin::publishedGeneration;
 using ConfigPin::ReaderSlot;
@@ -100,6 +87,8 @@ bool IsReadByACall(const Store& store, const ConfigSnapshot* snapshot)
 {
     bool read = false;
     ForEachSlot(store, [&](const ReaderSlot& slot) {
+        // The reload's load of the handshake; acquire, as it pairs with the
+        // release that ends a call.
         read = read || (slot.claimed.load(std::memory_order_acquire) &&
                         (slot.snapshot == snapshot ||
                          std::find(slot.outer.begin(), slot.outer.end(), snapshot) != slot.outer.end()));
@@ -109,8 +98,9 @@ bool IsReadByACall(const Store& store, const ConfigSnapshot* snapshot)
 
 } // namespace
 
-// The first free slot, claimed, else one of a new block.
-QUILLMOOR_RARELY_TAKEN ReaderSlot& ConfigPin::ClaimFreeSlot(ThreadCalls& calls)
+// The first free slot, claimed, else one of a new block. A block that cannot
+// be allocated throws before anything is claimed.
+QUILLMOOR_NOINLINE ReaderSlot& ConfigPin::ClaimFreeSlot(ThreadCalls& calls)
 {
     Store& store = TheStore();
     SlotBlock* block = &store.firstBlock;
@@ -127,6 +117,7 @@ QUILLMOOR_RARELY_TAKEN ReaderSlot& ConfigPin::ClaimFreeSlot(ThreadCalls& calls)
             next = block->next.load(std::memory_order_acquire);
             if (next == nullptr) {
                 next = new SlotBlock;
+                // Pairs with the acquire loads of the walks over the blocks.
                 block->next.store(next, std::memory_order_release);
             }
         }
@@ -134,21 +125,34 @@ QUILLMOOR_RARELY_TAKEN ReaderSlot& ConfigPin::ClaimFreeSlot(ThreadCalls& calls)
     }
 }
 
-QUILLMOOR_RARELY_TAKEN void ConfigPin::MoveToCurrent(ReaderSlot& slot, bool nested)
+// A nested call's list of outer snapshots grows, and can fail to, before the
+// slot changes; an outermost call that fails here gives its slot back.
+QUILLMOOR_NOINLINE void ConfigPin::MoveToCurrent(ThreadCalls& calls, bool nested)
 {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    if (nested && slot.snapshot != nullptr) {
-        slot.outer.push_back(slot.snapshot);
+    ReaderSlot& slot = *calls.slot;
+    try {
+        std::lock_guard lock(store.mutex);
+        if (nested && slot.snapshot != nullptr) {
+            slot.outer.push_back(slot.snapshot);
+        }
+        slot.snapshot = store.current.get();
+        slot.generation = publishedGeneration.load(std::memory_order_relaxed);
+    } catch (...) {
+        if (!nested) {
+            EndOutermostCall(calls);
+        }
+        throw;
     }
-    slot.snapshot = store.current.get();
-    slot.generation = publishedGeneration.load(std::memory_order_relaxed);
 }
 
-QUILLMOOR_RARELY_TAKEN void ConfigPin::ForgetOuterSnapshots(ReaderSlot& slot)
+// The list goes with the outermost call that needed it, its memory too: a
+// reload between nested calls is rare.
+QUILLMOOR_NOINLINE void ConfigPin::ForgetOuterSnapshots(ReaderSlot& slot)
 {
+    std::vector<const ConfigSnapshot*> forgotten;
     std::lock_guard lock(TheStore().mutex);
-    slot.outer.clear();
+    forgotten.swap(slot.outer);
 }
 
 void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
@@ -158,7 +162,9 @@ void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
         std::lock_guard lock(store.mutex);
         configListsWithWork.store(ListsWithWork(*snapshot), std::memory_order_relaxed);
         store.retired.push_back(std::exchange(store.current, std::move(snapshot)));
-        publishedGeneration.store(publishedGeneration.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        // The reload's store of the handshake; the fence in
+        // ReclaimRetiredConfigs orders it before the loads of `claimed`.
+        publishedGeneration.store(publishedGeneration.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     }
     ReclaimRetiredConfigs();
 }
@@ -166,7 +172,9 @@ void PublishConfig(std::shared_ptr<const ConfigSnapshot> snapshot)
 void ReclaimRetiredConfigs()
 {
     Store& store = TheStore();
-    // After this fence, a call whose claim does not show yet reads the new
+    // The reload's fence of the handshake, between the store of the
+    // generation and the loads of `claimed`: pairs with a call's seq_cst
+    // exchange and load. A call whose claim does not show yet reads the new
     // generation, and so never the snapshots retired before it.
     std::atomic_thread_fence(std::memory_order_seq_cst);
     std::vector<std::shared_ptr<const ConfigSnapshot>> unread;

@@ -3,6 +3,7 @@
 #include "config/ConfigFileSource.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // config.json, open for reading while others may read, write, replace or
@@ -13,6 +14,10 @@ public:
     // Opens the file without blocking; anything but a regular file (a FIFO,
     // folder, device or socket) fails as a file that cannot be opened.
     explicit OpenConfigFile(const std::string& path);
+    // The same for a file named in any characters: the operator's tools open
+    // the names they are given, which on Windows need not fit the process's
+    // code page that the plug-in's own path is in.
+    explicit OpenConfigFile(const std::filesystem::path& path);
     ~OpenConfigFile() override;
     OpenConfigFile(const OpenConfigFile&) = delete;
     OpenConfigFile& operator=(const OpenConfigFile&) = delete;

@@ -28,6 +28,9 @@ OpenConfigFile::OpenConfigFile(const std::string& path)
     }
 }
 
+// A file name here is bytes, as the system takes it.
+OpenConfigFile::OpenConfigFile(const std::filesystem::path& path) : OpenConfigFile(path.native()) {}
+
 OpenConfigFile::~OpenConfigFile() { close(Descriptor(handle)); }
 
 ConfigFileStamp OpenConfigFile::Stamp() const

@@ -12,24 +12,36 @@ HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 std::int64_t Time(const LARGE_INTEGER& time) { return time.QuadPart; }
 
-} // namespace
-
-OpenConfigFile::OpenConfigFile(const std::string& path)
+// The handle CreateFile gave, once it is known to be a file on disk: not a
+// pipe or a device.
+std::intptr_t FileOnDisk(HANDLE opened)
 {
-    // The path in the process's code page, as the C runtime's fopen takes it.
-    // A folder cannot be opened without FILE_FLAG_BACKUP_SEMANTICS, and only a
-    // file on disk is read: not a pipe or a device.
-    const HANDLE opened =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         ThrowCannotOpenConfig();
     }
-    handle = reinterpret_cast<std::intptr_t>(opened);
     if (GetFileType(opened) != FILE_TYPE_DISK) {
         CloseHandle(opened);
         ThrowCannotOpenConfig();
     }
+    return reinterpret_cast<std::intptr_t>(opened);
+}
+
+constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+} // namespace
+
+// The path in the process's code page, as the C runtime's fopen takes it. A
+// folder cannot be opened without FILE_FLAG_BACKUP_SEMANTICS, so it fails here.
+OpenConfigFile::OpenConfigFile(const std::string& path)
+        : handle(FileOnDisk(CreateFileA(path.c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr)))
+{
+}
+
+OpenConfigFile::OpenConfigFile(const std::filesystem::path& path)
+        : handle(FileOnDisk(CreateFileW(path.c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr)))
+{
 }
 
 OpenConfigFile::~OpenConfigFile() { CloseHandle(Handle(handle)); }

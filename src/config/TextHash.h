@@ -1,21 +1,11 @@
 #pragma once
 
+#include "base/Compiler.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
-
-// A hook's look-up is the hash of its path and the probe: both go inline into
-// it, whatever the compiler would choose for their size, so a call makes no
-// further calls.
-#if defined(_MSC_VER) && !defined(__clang__)
-#define QUILLMOOR_ALWAYS_INLINE __forceinline
-#else
-#define QUILLMOOR_ALWAYS_INLINE [[gnu::always_inline]] inline
-#endif
 
 namespace TextHashParts {
 
@@ -25,21 +15,6 @@ inline std::uint64_t Load(const char* bytes, std::size_t count = 8)
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, count);
     return word;
-}
-
-// The 128-bit product of two words, its halves folded into one: every bit of
-// either word reaches the high half.
-inline std::uint64_t FoldedProduct(std::uint64_t left, std::uint64_t right)
-{
-#if defined(_MSC_VER) && !defined(__clang__)
-    std::uint64_t high = 0;
-    const std::uint64_t low = _umul128(left, right, &high);
-    return low ^ high;
-#else
-    __extension__ using Product = unsigned __int128;
-    const auto product = static_cast<Product>(left) * right;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-#endif
 }
 
 // Keys for the sixteen words of a 128-byte round, and for the end. Every byte
@@ -61,11 +36,12 @@ inline std::uint64_t Piece(const char* bytes, std::size_t piece)
 
 } // namespace TextHashParts
 
-// A hash of every byte of the text, in rounds of up to 128 bytes. The pieces of
-// a round, 16 bytes each with keys of their own, multiply independently and
-// are added up, so a text of about a hundred bytes waits for one multiply, not
-// for one after another; rounds chain. The last piece of the last round is the
-// text's last 16 bytes, overlapping the piece before.
+// The hash of a compiled list's entries and of the paths looked up in it: every
+// byte of the text, in rounds of up to 128 bytes. The pieces of a round, 16
+// bytes each with keys of their own, multiply independently and are added up,
+// so the multiplies of one round need not wait for each other; rounds chain.
+// The last piece of the last round is the text's last 16 bytes, overlapping
+// the piece before.
 inline std::size_t HashOfText(std::string_view text)
 {
     using namespace TextHashParts;
@@ -94,24 +70,4 @@ inline std::size_t HashOfText(std::string_view text)
         sum = FoldedProduct(Load(bytes, static_cast<std::size_t>(left)) ^ kPieceKeys[14], kPieceKeys[15]);
     }
     return static_cast<std::size_t>(FoldedProduct(state ^ sum, kEndKeys[1]));
-}
-
-// The bytes a text must have for HashOfTextSample to hash it.
-inline constexpr std::size_t kSampledTextBytes = 32;
-
-// A hash of four words of a text of at least kSampledTextBytes bytes, and of
-// its length: bytes 16 to 31, past "Blueprint'/Game/" where a path's first
-// folder begins, and the last 16, where its class's name ends. Two products
-// in place of one per 16 bytes: a hook hashes its path on every call, and the
-// text is compared whole where hash codes agree. Texts alike in these words
-// hash alike; CompiledList hashes whole the texts of a list that holds many.
-QUILLMOOR_ALWAYS_INLINE std::size_t HashOfTextSample(std::string_view text)
-{
-    using namespace TextHashParts;
-    const char* const bytes = text.data();
-    const char* const end = bytes + text.size();
-    const std::uint64_t head = FoldedProduct(Load(bytes + 16) ^ kPieceKeys[0], Load(bytes + 24) ^ kPieceKeys[1]);
-    const std::uint64_t tail = FoldedProduct(Load(end - 16) ^ kPieceKeys[2],
-                                             Load(end - 8) ^ kPieceKeys[3] ^ static_cast<std::uint64_t>(text.size()));
-    return static_cast<std::size_t>(head + tail);
 }

@@ -2,9 +2,9 @@
 // up by name and calls it with the reasons that Windows would deliver.
 #if !defined(_WIN32)
 #include "entry/Entry.h"
+#include "base/Compiler.h"
 
-extern "C" __attribute__((visibility("default"))) int DllMain(void* /*instance*/, unsigned long reason,
-                                                              void* /*reserved*/)
+extern "C" QUILLMOOR_EXPORTED int DllMain(void* /*instance*/, unsigned long reason, void* /*reserved*/)
 {
     OnLibraryNotification(reason);
     return 1;

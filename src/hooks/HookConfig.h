@@ -8,9 +8,7 @@
 #include <string_view>
 
 // What every hook does first: pin the config in force for the whole call, then
-// read Debug and the hook's own list, in that order. Debug on and a path the
-// host cannot tell are the rare cases; the branch hints keep the usual call one
-// straight run of code.
+// read Debug and the hook's own list, in that order.
 class HookConfig {
 public:
     explicit HookConfig(ConfigList list) : debug(IsDebugEnabled(*config)), entries(GetConfiguredList(*config, list)) {}
@@ -25,14 +23,14 @@ public:
     // Writes the trace line for `path` when Debug is on.
     void Trace(TraceFormat format, const NarrowText& path) const
     {
-        if (debug) [[unlikely]] {
+        if (debug) {
             WriteTraceLine(format, path.View());
         }
     }
     // How many entries of the list name `path`.
     int CountMatches(const NarrowText& path) const
     {
-        if (path.IsComparable()) [[likely]] {
+        if (path.IsComparable()) {
             return entries.CountMatches(path.View());
         }
         return 0;

@@ -1,9 +1,9 @@
 #include "hooks/RestrictedRemoveAmmo.h"
 
 #include "AsaApi/HostNames.h"
+#include "base/Compiler.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
-#include "hooks/OutOfLine.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
@@ -36,7 +36,7 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
         return false;
     }
     const HookConfig config(ConfigList::RestrictedRemoveAmmo);
-    if (config.HasNothingToDo()) [[unlikely]] {
+    if (config.HasNothingToDo()) {
         return false;
     }
     NarrowText ammoPath;
@@ -50,7 +50,7 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
     return true;
 }
 
-QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, bool flag)
+QUILLMOOR_NOINLINE void DecideThenCallGame(UPrimalItem* item, bool flag)
 {
     if (DecideOrPassOn(HostNames::kRemoveClipAmmo, false, [&] { return EmptyClipIfRestricted(item); })) {
         return;
@@ -60,7 +60,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, bool flag)
 
 } // namespace
 
-QUILLMOOR_HOOK_ENTRY void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
+void RemoveClipAmmoHook(UPrimalItem* item, bool flag)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::RestrictedRemoveAmmo)) {
         return DecideThenCallGame(item, flag);

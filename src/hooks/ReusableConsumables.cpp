@@ -1,9 +1,9 @@
 #include "hooks/ReusableConsumables.h"
 
 #include "AsaApi/HostNames.h"
+#include "base/Compiler.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
-#include "hooks/OutOfLine.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
@@ -35,7 +35,7 @@ void AddCopy(UPrimalItem* item, UClass* uClass)
 bool AddCopiesIfReusable(UPrimalItem* item)
 {
     const HookConfig config(ConfigList::ReusableConsumables);
-    if (config.HasNothingToDo()) [[unlikely]] {
+    if (config.HasNothingToDo()) {
         return true;
     }
     NarrowText path;
@@ -48,7 +48,7 @@ bool AddCopiesIfReusable(UPrimalItem* item)
     return true;
 }
 
-QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, UPrimalItem* other, int value)
+QUILLMOOR_NOINLINE void DecideThenCallGame(UPrimalItem* item, UPrimalItem* other, int value)
 {
     DecideOrPassOn(HostNames::kUsed, false, [&] { return AddCopiesIfReusable(item); });
     return gameUsed(item, other, value);
@@ -56,7 +56,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, UPrimalItem* ot
 
 } // namespace
 
-QUILLMOOR_HOOK_ENTRY void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
+void UsedHook(UPrimalItem* item, UPrimalItem* other, int value)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableConsumables)) {
         return DecideThenCallGame(item, other, value);

@@ -1,9 +1,9 @@
 #include "hooks/ReusableTools.h"
 
 #include "AsaApi/HostNames.h"
+#include "base/Compiler.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
-#include "hooks/OutOfLine.h"
 #include "items/BlueprintPath.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 float DurabilityChange(UPrimalItem* item, float amount)
 {
     const HookConfig config(ConfigList::ReusableTools);
-    if (config.HasNothingToDo()) [[unlikely]] {
+    if (config.HasNothingToDo()) {
         return amount;
     }
     NarrowText path;
@@ -20,7 +20,7 @@ float DurabilityChange(UPrimalItem* item, float amount)
     return config.TraceAndCount(TraceFormat::ToolItem, path) > 0 ? 0.0f : amount;
 }
 
-QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, float amount, bool flag)
+QUILLMOOR_NOINLINE void DecideThenCallGame(UPrimalItem* item, float amount, bool flag)
 {
     amount = DecideOrPassOn(HostNames::kAddItemDurability, amount, [&] { return DurabilityChange(item, amount); });
     return gameAddItemDurability(item, amount, flag);
@@ -28,7 +28,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(UPrimalItem* item, float amount, b
 
 } // namespace
 
-QUILLMOOR_HOOK_ENTRY void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
+void AddItemDurabilityHook(UPrimalItem* item, float amount, bool flag)
 {
     if (item != nullptr && ConfigGivesWorkTo(ConfigList::ReusableTools)) {
         return DecideThenCallGame(item, amount, flag);

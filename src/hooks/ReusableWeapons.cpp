@@ -1,9 +1,9 @@
 #include "hooks/ReusableWeapons.h"
 
 #include "AsaApi/HostNames.h"
+#include "base/Compiler.h"
 #include "hooks/HookConfig.h"
 #include "hooks/HookFailure.h"
-#include "hooks/OutOfLine.h"
 #include "host/HostField.h"
 #include "items/BlueprintPath.h"
 
@@ -35,38 +35,30 @@ void BuildAssociatedItemPath(AShooterWeapon* weapon, NarrowText& out)
     BuildNarrowObjectPath(*item, out);
 }
 
-// Whether the weapon is listed: its own path first; only when that is not
-// listed is its item asked. Out of line, so that the fill below runs after the
-// config is let go, from a frame without the path's buffer: filling from in
-// here cost a listed weapon's call about 15 ns more in the benchmark's timing,
-// with the same instructions.
-QUILLMOOR_OUT_OF_LINE bool IsListedWeapon(AShooterWeapon* weapon)
+// The amount the game's function is to consume: 0 for a listed weapon, whose
+// ammunition is filled up; the amount as given otherwise. The weapon's own path
+// is looked up first; only when that is not listed is its item's.
+int AmountToConsume(AShooterWeapon* weapon, int amount)
 {
     const HookConfig config(ConfigList::ReusableWeapons);
-    if (config.HasNothingToDo()) [[unlikely]] {
-        return false;
+    if (config.HasNothingToDo()) {
+        return amount;
     }
     NarrowText path;
     BuildNarrowObjectPath(weapon, path);
-    if (config.TraceAndCount(TraceFormat::Weapon, path) > 0) {
-        return true;
+    bool listed = config.TraceAndCount(TraceFormat::Weapon, path) > 0;
+    if (!listed) {
+        BuildAssociatedItemPath(weapon, path);
+        listed = config.TraceAndCount(TraceFormat::WeaponItem, path) > 0;
     }
-    BuildAssociatedItemPath(weapon, path);
-    return config.TraceAndCount(TraceFormat::WeaponItem, path) > 0;
+    if (!listed) {
+        return amount;
+    }
+    FillAmmo(weapon);
+    return 0;
 }
 
-// The amount the game's function is to consume: 0 for a listed weapon, whose
-// ammunition is filled up; the amount as given otherwise.
-int AmountToConsume(AShooterWeapon* weapon, int amount)
-{
-    if (IsListedWeapon(weapon)) {
-        FillAmmo(weapon);
-        return 0;
-    }
-    return amount;
-}
-
-QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(AShooterWeapon* weapon, int amount)
+QUILLMOOR_NOINLINE void DecideThenCallGame(AShooterWeapon* weapon, int amount)
 {
     amount = DecideOrPassOn(HostNames::kConsumeAmmoItem, amount, [&] { return AmountToConsume(weapon, amount); });
     return gameConsumeAmmoItem(weapon, amount);
@@ -74,7 +66,7 @@ QUILLMOOR_OUT_OF_LINE void DecideThenCallGame(AShooterWeapon* weapon, int amount
 
 } // namespace
 
-QUILLMOOR_HOOK_ENTRY void ConsumeAmmoItemHook(AShooterWeapon* weapon, int amount)
+void ConsumeAmmoItemHook(AShooterWeapon* weapon, int amount)
 {
     if (weapon != nullptr && ConfigGivesWorkTo(ConfigList::ReusableWeapons)) {
         return DecideThenCallGame(weapon, amount);

@@ -2,8 +2,6 @@
 
 #include "items/NarrowStep.h"
 #include "items/NarrowText.h"
-#include "items/NarrowWideStep.h"
-#include "items/ProcessorFeatures.h"
 
 #include <algorithm>
 #include <bit>
@@ -59,7 +57,8 @@ namespace NarrowPathNameParts {
 
 inline constexpr std::int32_t kDefaultLength = 9; // "Default__"
 
-// The narrowing itself, in steps of `Steps`.
+// The narrowing itself, in steps of `Steps` (NarrowSteps, or its portable
+// twin ScalarSteps).
 template <typename Steps, typename Unit, typename Folding>
 void NarrowInSteps(const Unit* units, std::int32_t fullLength, const Folding& folding, NarrowText& out)
 {
@@ -119,26 +118,10 @@ void NarrowInSteps(const Unit* units, std::int32_t fullLength, const Folding& fo
     out.SetLength(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - chars) : written);
 }
 
-#ifdef QUILLMOOR_NARROW_WITH_AVX2
-template <typename Unit, typename Folding>
-QUILLMOOR_AVX2_FUNCTION void NarrowInWideSteps(const Unit* units, std::int32_t fullLength, const Folding& folding,
-                                               NarrowText& out)
-{
-    NarrowInSteps<NarrowBy32>(units, fullLength, folding, out);
-}
-#endif
-
 } // namespace NarrowPathNameParts
 
 template <typename Unit, typename Folding>
 void NarrowPathName(const Unit* units, std::int32_t fullLength, const Folding& folding, NarrowText& out)
 {
-#ifdef QUILLMOOR_NARROW_WITH_AVX2
-    // Wide steps where the path name, less its "_C", holds at least one.
-    if (kProcessorRunsAvx2 && fullLength >= NarrowBy32::kUnits + 2) {
-        NarrowPathNameParts::NarrowInWideSteps(units, fullLength, folding, out);
-        return;
-    }
-#endif
-    NarrowPathNameParts::NarrowInSteps<NarrowBy16>(units, fullLength, folding, out);
+    NarrowPathNameParts::NarrowInSteps<NarrowSteps>(units, fullLength, folding, out);
 }

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "items/NarrowConstants.h"
+#include "base/Compiler.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define QUILLMOOR_NARROW_WITH_SSE2 1
-#endif
 
 // The units one step narrows, one bit each in the step's masks.
 inline constexpr std::int32_t kNarrowStepUnits = 16;
@@ -23,14 +18,6 @@ public:
     void See(char narrow) { nulBits |= static_cast<std::uint32_t>(narrow == '\0'); }
     // One bit per byte of a step, set where the byte is a NUL.
     void See(std::uint32_t nulMask) { nulBits |= nulMask; }
-#ifdef QUILLMOOR_NARROW_WITH_SSE2
-    // Bits in a general register, not a vector one: the host's compares
-    // between steps would have a vector one saved and restored around them.
-    void See(__m128i bytes)
-    {
-        nulBits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
-    }
-#endif
 
 private:
     std::uint32_t nulBits = 0;
@@ -42,40 +29,6 @@ char NarrowUnit(Unit unit)
 {
     return static_cast<std::uint32_t>(unit) <= 127 ? static_cast<char>(unit) : '?';
 }
-
-#ifdef QUILLMOOR_NARROW_WITH_SSE2
-// The first 16 bytes of one of the narrowing's constants.
-template <typename Value, std::size_t Count>
-__m128i NarrowConstant(const Value (&values)[Count])
-{
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(values));
-}
-
-// The kNarrowStepUnits units at `units` in their 8-bit form, one byte each.
-// Each unit is first held to at most 0x80 (x - max(x - 0x80, 0)), so the pack
-// keeps it whole; the one byte above 127 left, 0x80, becomes "?".
-template <typename Unit>
-__m128i NarrowedBytes(const Unit* units)
-{
-    const __m128i highest = NarrowConstant(kNarrowConstants.highest);
-    auto clamped = [&](const Unit* from) {
-        const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        return _mm_sub_epi16(wide, _mm_subs_epu16(wide, highest));
-    };
-    const __m128i bytes = _mm_packus_epi16(clamped(units), clamped(units + 8));
-    const __m128i above = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
-    return _mm_xor_si128(bytes, _mm_and_si128(above, NarrowConstant(kNarrowConstants.aboveToQuestion)));
-}
-
-// One bit per byte of 16 narrowed bytes that is a "D" or a "d", where a
-// "Default__" may begin: one compare once bit 5 is set in every byte.
-inline std::uint32_t LettersOf(__m128i bytes)
-{
-    const __m128i folded = _mm_or_si128(bytes, NarrowConstant(kNarrowConstants.caseBit));
-    return static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(folded, NarrowConstant(kNarrowConstants.lowerD))));
-}
-#endif
 
 // Narrows `count` units one at a time; returns one bit per "D" or "d".
 template <typename Unit>
@@ -91,25 +44,56 @@ std::uint32_t NarrowUnits(const Unit* units, std::int32_t count, char* out, NulW
     return letters;
 }
 
-// Narrows the kNarrowStepUnits units at `units` into as many bytes at `out`;
-// returns one bit per "D" or "d".
-template <typename Unit>
-std::uint32_t NarrowStep(const Unit* units, char* out, NulWatch& nuls)
-{
-    static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
-#ifdef QUILLMOOR_NARROW_WITH_SSE2
-    const __m128i bytes = NarrowedBytes(units);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-    nuls.See(bytes);
-    return LettersOf(bytes);
+// A step narrows the kNarrowStepUnits units at `units` into as many bytes at
+// `out`, and returns one bit per "D" or "d" among them, where a "Default__"
+// may begin. The portable step, one unit at a time: the twin that the SSE2
+// step is held against.
+struct ScalarSteps {
+    static constexpr std::int32_t kUnits = kNarrowStepUnits;
+
+    template <typename Unit>
+    static std::uint32_t Whole(const Unit* units, char* out, NulWatch& nuls)
+    {
+        return NarrowUnits(units, kUnits, out, nuls);
+    }
+};
+
+#ifdef QUILLMOOR_HAS_SSE2
+// The same step with SSE2. Each unit is first held to at most 0x80
+// (x - max(x - 0x80, 0)), so the pack keeps it whole; the one byte above 127
+// left, 0x80, becomes "?". Setting bit 5 of every byte folds "D" onto "d", so
+// one compare finds both.
+struct Sse2Steps {
+    static constexpr std::int32_t kUnits = kNarrowStepUnits;
+
+    template <typename Unit>
+    static std::uint32_t Whole(const Unit* units, char* out, NulWatch& nuls)
+    {
+        static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
+        const __m128i highest = _mm_set1_epi16(0x80);
+        auto clamped = [&](const Unit* from) {
+            const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            return _mm_sub_epi16(wide, _mm_subs_epu16(wide, highest));
+        };
+        const __m128i packed = _mm_packus_epi16(clamped(units), clamped(units + 8));
+        const __m128i above = _mm_cmplt_epi8(packed, _mm_setzero_si128());
+        const __m128i bytes = _mm_xor_si128(packed, _mm_and_si128(above, _mm_set1_epi8(static_cast<char>(0x80 ^ '?'))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        nuls.See(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()))));
+        const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d'))));
+    }
+};
+// The step the plug-in and its tools narrow with.
+using NarrowSteps = Sse2Steps;
 #else
-    return NarrowUnits(units, kNarrowStepUnits, out, nuls);
+using NarrowSteps = ScalarSteps;
 #endif
-}
 
 // The last `Units` units of a path name, narrowed before the narrowing loop
 // reaches them: the step that ends the path copies the bytes of as many as it
-// takes from here, and narrows nothing of its own.
+// takes from here, and narrows nothing of its own, so no step reads past the
+// path name.
 template <std::int32_t Units>
 struct NarrowedTail {
     // The tail's bytes, then room for a copy that starts inside them.
@@ -122,18 +106,5 @@ struct NarrowedTail {
     {
         std::memcpy(out, bytes + Units - count, Units);
         return letters >> (Units - count);
-    }
-};
-
-// Narrowing in steps of kNarrowStepUnits units, as the narrowing loop takes
-// them; it takes the last units of a path name, fewer than a step, from a
-// NarrowedTail.
-struct NarrowBy16 {
-    static constexpr std::int32_t kUnits = kNarrowStepUnits;
-
-    template <typename Unit>
-    static std::uint32_t Whole(const Unit* units, char* out, NulWatch& nuls)
-    {
-        return NarrowStep(units, out, nuls);
     }
 };

@@ -53,13 +53,20 @@ TEST(ConfigStore, ACallStillRunningKeepsItsSnapshotAcrossANestedCallThatSeesANew
     EXPECT_TRUE(firstAlive.expired()) << "a snapshot no call reads any more is released";
 }
 
-TEST(ConfigStore, ReadersOnOtherThreadsNeverSeeAMixOfTwoDocuments)
+TEST(ConfigStore, ReadersOnOtherThreadsNeverSeeAMixOfTwoDocumentsNorOneFreed)
 {
     // Every document lists the tool exactly when Debug is true; a reader that saw
-    // half of one document and half of another could see them disagree.
-    const auto on = SnapshotOf(R"({"Debug": true, "ReusableTools": ["tool"]})");
-    const auto off = SnapshotOf(R"({"Debug": false, "ReusableTools": ["other"]})");
-    PublishConfig(off);
+    // half of one document and half of another could see them disagree. Each
+    // reload publishes a snapshot of its own that the test no longer holds, so
+    // the store alone frees it: freed under a reader, it is an AddressSanitizer
+    // report.
+    constexpr int kReloads = 20000;
+    std::vector<std::shared_ptr<const ConfigSnapshot>> fresh;
+    for (int reload = 0; reload < kReloads; ++reload) {
+        fresh.push_back(SnapshotOf(reload % 2 == 0 ? R"({"Debug": true, "ReusableTools": ["tool"]})"
+                                                   : R"({"Debug": false, "ReusableTools": ["other"]})"));
+    }
+    PublishConfig(SnapshotOf(R"({"Debug": false})"));
     std::atomic<bool> stop{false};
     std::atomic<int> disagreements{0};
     std::vector<std::thread> readers;
@@ -74,8 +81,8 @@ TEST(ConfigStore, ReadersOnOtherThreadsNeverSeeAMixOfTwoDocuments)
             }
         });
     }
-    for (int reload = 0; reload < 20000; ++reload) {
-        PublishConfig(reload % 2 == 0 ? on : off);
+    for (auto& snapshot : fresh) {
+        PublishConfig(std::move(snapshot));
     }
     stop = true;
     for (auto& reader : readers) {

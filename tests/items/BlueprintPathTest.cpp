@@ -226,28 +226,24 @@ TEST_F(BlueprintPath, TheDirectNarrowBuildEqualsTheNarrowFormOfTheHostText)
     }
 }
 
-// A processor narrows in steps of 16 units or, with AVX2, of 32; the hooks
-// take whichever it runs, so each must give the same text. Only ASCII letters
-// have a case in these path names, so the tools' folding is the host's.
-class EveryStepWidth : public BlueprintPath {
+// The plug-in narrows with SSE2 where the compiler offers it, and with its
+// portable twin elsewhere: each must give the reference's text. Only ASCII
+// letters have a case in these path names, so the tools' folding is the host's.
+class EachNarrowing : public BlueprintPath {
 protected:
     void ExpectSameNarrowPath(const std::u16string& pathName)
     {
         const std::string expected = Reference::ToNarrowText(Reference::GetClassBlueprintPath(ClassWith(pathName)));
         const auto length = static_cast<std::int32_t>(pathName.size());
         NarrowText built;
-        NarrowPathNameParts::NarrowInSteps<NarrowBy16>(pathName.data(), length, AsciiCaseFolding{}, built);
-        ASSERT_EQ(built.View(), expected) << "in steps of 16";
-#ifdef QUILLMOOR_NARROW_WITH_AVX2
-        if (kProcessorRunsAvx2) {
-            NarrowPathNameParts::NarrowInWideSteps(pathName.data(), length, AsciiCaseFolding{}, built);
-            ASSERT_EQ(built.View(), expected) << "in steps of 32";
-        }
-#endif
+        NarrowPathNameParts::NarrowInSteps<ScalarSteps>(pathName.data(), length, AsciiCaseFolding{}, built);
+        ASSERT_EQ(built.View(), expected) << "in portable steps";
+        NarrowPathNameParts::NarrowInSteps<NarrowSteps>(pathName.data(), length, AsciiCaseFolding{}, built);
+        ASSERT_EQ(built.View(), expected) << "in the plug-in's steps";
     }
 };
 
-TEST_F(EveryStepWidth, BuildsTheSameNarrowPath)
+TEST_F(EachNarrowing, BuildsTheSameNarrowPath)
 {
     const std::vector<std::u16string> pathNames = RandomPathNames(3000);
     for (std::size_t round = 0; round < pathNames.size(); ++round) {
@@ -260,7 +256,7 @@ TEST_F(EveryStepWidth, BuildsTheSameNarrowPath)
 // The step that ends a path copies its bytes from the last step's worth of
 // units, narrowed first: a "Default__" at every place before and inside that
 // tail, with "d"s around it and a NUL or not in the tail, cut the same way.
-TEST_F(EveryStepWidth, CutsADefaultMarkerAtEveryPlaceBeforeAndInsideTheTail)
+TEST_F(EachNarrowing, CutsADefaultMarkerAtEveryPlaceBeforeAndInsideTheTail)
 {
     auto filler = [](std::size_t count) {
         std::u16string text;

@@ -1,7 +1,11 @@
 # Makes the package of the build BUILD_DIR with cpack into a folder of its own,
 # and checks that it is the ZIP named PACKAGE holding the plug-in's folder and
-# nothing else, each file the one the build or the sources hold.
-# cmake -DBUILD_DIR=... -DPACKAGE=NAME.zip -DLIBRARY=Quillmoor.so|dll -DSOURCE_DIR=... -P CheckPackage.cmake
+# nothing else, each file the one the build or the sources hold: the library,
+# PluginInfo.json, config.example.json, LICENSE, the checker and the guide with
+# its examples, and no config.json, so that unpacking it over a server keeps
+# the operator's.
+# cmake -DBUILD_DIR=... -DPACKAGE=NAME.zip -DLIBRARY=Quillmoor.so|dll -DCHECKER=quillmoor-check[.exe]
+#       -DSOURCE_DIR=... -P CheckPackage.cmake
 if(NOT EXISTS "${BUILD_DIR}/CPackConfig.cmake")
     message(FATAL_ERROR "No build at ${BUILD_DIR}: configure and build it first (scripts/test.sh builds both).")
 endif()
@@ -26,19 +30,34 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf "${work}/${PACKAGE}"
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" entries "${listing}")
 list(SORT entries)
-set(expected Quillmoor/ Quillmoor/LICENSE Quillmoor/PluginInfo.json Quillmoor/${LIBRARY} Quillmoor/config.json)
+set(expected Quillmoor/ Quillmoor/LICENSE Quillmoor/PluginInfo.json Quillmoor/${LIBRARY} Quillmoor/${CHECKER}
+             Quillmoor/config.example.json Quillmoor/docs/ Quillmoor/docs/operator-guide.md Quillmoor/examples/
+             Quillmoor/examples/guide/)
+file(GLOB guideExamples RELATIVE "${SOURCE_DIR}/examples/guide" "${SOURCE_DIR}/examples/guide/*")
+foreach(example ${guideExamples})
+    list(APPEND expected Quillmoor/examples/guide/${example})
+endforeach()
 list(SORT expected)
 if(NOT status EQUAL 0 OR NOT entries STREQUAL expected)
     file(REMOVE_RECURSE "${work}")
     message(FATAL_ERROR "${PACKAGE} holds\n  ${entries}\nexpected\n  ${expected}\n${errors}")
 endif()
 
-# The files are the ones they stand for, not merely named like them.
-file(MAKE_DIRECTORY "${work}/unpacked")
+# The files are the ones they stand for, not merely named like them. They are
+# unpacked over a plug-in folder that holds the operator's config.json, as an
+# upgrade of a server does, which must keep it.
+set(operatorsConfig "{\"Debug\": true, \"ReusableTools\": [\"Blueprint'/Game/Pick.Pick'\"]}")
+file(WRITE "${work}/unpacked/Quillmoor/config.json" "${operatorsConfig}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${work}/${PACKAGE}" WORKING_DIRECTORY "${work}/unpacked")
 set(problems "")
+file(READ "${work}/unpacked/Quillmoor/config.json" configAfter)
+if(NOT configAfter STREQUAL operatorsConfig)
+    string(APPEND problems "unpacking replaced the operator's config.json\n")
+endif()
 foreach(pair "LICENSE;${SOURCE_DIR}/LICENSE" "PluginInfo.json;${BUILD_DIR}/generated/PluginInfo.json"
-             "config.json;${SOURCE_DIR}/examples/installed-config.json")
+             "config.example.json;${SOURCE_DIR}/examples/installed-config.json"
+             "docs/operator-guide.md;${SOURCE_DIR}/docs/operator-guide.md"
+             "${CHECKER};${BUILD_DIR}/tools/check/${CHECKER}")
     list(GET pair 0 name)
     list(GET pair 1 source)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${work}/unpacked/Quillmoor/${name}" "${source}"

@@ -65,18 +65,23 @@ protected:
     TemporaryFolder scratch{"quillmoor-install"};
 };
 
-TEST_F(InstalledPlugin, LaysOutThePluginFolderAndTheOperatorsTools)
+TEST_F(InstalledPlugin, LaysOutThePluginFolderWithTheOperatorsCheckerAndGuide)
 {
     ASSERT_NO_FATAL_FAILURE(Install());
     std::set<std::string> expected = {
         "ArkApi/Plugins/Quillmoor/Quillmoor.so",
         "ArkApi/Plugins/Quillmoor/config.json",
+        "ArkApi/Plugins/Quillmoor/config.example.json",
         "ArkApi/Plugins/Quillmoor/PluginInfo.json",
         "ArkApi/Plugins/Quillmoor/LICENSE",
+        "ArkApi/Plugins/Quillmoor/docs/operator-guide.md",
     };
 #if defined(QUILLMOOR_CHECK_FILE_NAME)
-    expected.insert(std::string("bin/") + QUILLMOOR_CHECK_FILE_NAME);
+    expected.insert(std::string("ArkApi/Plugins/Quillmoor/") + QUILLMOOR_CHECK_FILE_NAME);
 #endif
+    for (const std::string& example : FilesUnder(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/guide")) {
+        expected.insert("ArkApi/Plugins/Quillmoor/examples/guide/" + example);
+    }
     EXPECT_EQ(FilesUnder(Prefix()), expected);
 
     // The framework's loader reads every member, each of the type it expects,
@@ -98,9 +103,11 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderAndTheOperatorsTools)
     EXPECT_TRUE(read.dependencies.empty());
     EXPECT_FALSE(read.preventUnloading) << "Quillmoor.Reload and a detach both expect to be unloadable";
 
-    // The example changes nothing in a game until the operator lists something.
-    EXPECT_EQ(ReadFile(PluginFile("config.json")),
-              ReadFile(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/installed-config.json"));
+    // The example changes nothing in a game until the operator lists something;
+    // a first install makes config.json from it.
+    const std::string example = ReadFile(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/installed-config.json");
+    EXPECT_EQ(ReadFile(PluginFile("config.example.json")), example);
+    EXPECT_EQ(ReadFile(PluginFile("config.json")), example);
 }
 
 // How the loader reads PluginInfo.json, on the mistakes that keep a plug-in

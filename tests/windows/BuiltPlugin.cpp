@@ -6,7 +6,9 @@
 
 namespace BuiltPlugin {
 
-std::filesystem::path Path()
+std::filesystem::path Path() { return Beside("Quillmoor.dll"); }
+
+std::filesystem::path Beside(const std::filesystem::path& name)
 {
     std::wstring program(MAX_PATH, L'\0');
     for (;;) {
@@ -17,7 +19,7 @@ std::filesystem::path Path()
         }
         program.resize(program.size() * 2);
     }
-    return std::filesystem::path(program).parent_path() / "Quillmoor.dll";
+    return std::filesystem::path(program).parent_path() / name;
 }
 
 bool IsLoaded() { return GetModuleHandleW(L"Quillmoor.dll") != nullptr; }

@@ -13,9 +13,9 @@
 
 namespace {
 
-std::vector<unsigned char> VersionBlock()
+std::vector<unsigned char> VersionBlock(const std::filesystem::path& file)
 {
-    const std::wstring path = BuiltPlugin::Path().wstring();
+    const std::wstring path = file.wstring();
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     std::vector<unsigned char> block(size);
@@ -36,10 +36,13 @@ std::wstring StringValue(std::vector<unsigned char>& block, const wchar_t* name)
     return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
-TEST(VersionResource, CarriesTheProjectVersionInNumbersAndInText)
+// The file's version block carries the project's version in numbers and in
+// text, its type and its own file name.
+void ExpectVersionBlock(const std::filesystem::path& file, DWORD type)
 {
-    std::vector<unsigned char> block = VersionBlock();
-    ASSERT_FALSE(block.empty()) << "Quillmoor.dll has no version block (error " << GetLastError() << ")";
+    SCOPED_TRACE(file.string());
+    std::vector<unsigned char> block = VersionBlock(file);
+    ASSERT_FALSE(block.empty()) << file.filename() << " has no version block (error " << GetLastError() << ")";
 
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
@@ -52,13 +55,19 @@ TEST(VersionResource, CarriesTheProjectVersionInNumbersAndInText)
     EXPECT_EQ(fixed->dwFileVersionLS, expectedLs);
     EXPECT_EQ(fixed->dwProductVersionMS, expectedMs);
     EXPECT_EQ(fixed->dwProductVersionLS, expectedLs);
-    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+    EXPECT_EQ(fixed->dwFileType, type);
 
     const std::string text = PluginVersion::kText;
     const std::wstring version(text.begin(), text.end());
     EXPECT_EQ(StringValue(block, L"FileVersion"), version);
     EXPECT_EQ(StringValue(block, L"ProductVersion"), version);
-    EXPECT_EQ(StringValue(block, L"OriginalFilename"), L"Quillmoor.dll");
+    EXPECT_EQ(StringValue(block, L"OriginalFilename"), file.filename().wstring());
+}
+
+TEST(VersionResource, ThePluginAndTheCheckerCarryTheProjectVersion)
+{
+    ExpectVersionBlock(BuiltPlugin::Path(), VFT_DLL);
+    ExpectVersionBlock(BuiltPlugin::Beside("quillmoor-check.exe"), VFT_APP);
 }
 
 } // namespace

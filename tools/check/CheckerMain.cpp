@@ -1,6 +1,7 @@
 // quillmoor-check: checks a Quillmoor config.json as the plug-in reads it, and
 // finds the entry to list for a class. See Usage() for the exit status.
 #include "check/ConfigChecker.h"
+#include "check/ConsoleText.h"
 #include "check/FindingPrinter.h"
 #include "check/PathFinder.h"
 #include "check/Utf8Arguments.h"
@@ -160,9 +161,10 @@ bool Asks(const std::vector<std::string>& arguments, std::initializer_list<std::
 
 int Run(int argc, char** argv)
 {
-    // The CONFIG argument is a file name, taken as main has it, which is how
-    // the plug-in opens files too; a NAME is text, taken as UTF-8.
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // Every argument as UTF-8 text: a NAME is text, and a CONFIG is opened by
+    // its name in any characters, not only those of the process's code page.
+    const std::vector<std::string> utf8 = Utf8Arguments(argc, argv);
+    const std::vector<std::string> arguments(utf8.begin() + 1, utf8.end());
     if (Asks(arguments, {"--help", "-h"})) {
         std::cout << kUsage;
         return kClean;
@@ -178,8 +180,7 @@ int Run(int argc, char** argv)
         if (arguments.size() < 2) {
             return UsageError("--path needs at least one NAME");
         }
-        const std::vector<std::string> utf8 = Utf8Arguments(argc, argv);
-        return FindEntries({utf8.begin() + 2, utf8.end()});
+        return FindEntries({arguments.begin() + 1, arguments.end()});
     }
     bool asJson = false;
     bool quiet = false;
@@ -210,6 +211,7 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    WriteUtf8ToConsoles();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

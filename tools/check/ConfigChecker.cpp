@@ -5,11 +5,14 @@
 #include "check/KeySuggestion.h"
 #include "check/ParseMistakes.h"
 #include "check/PrintableText.h"
+#include "check/Utf8Arguments.h"
 #include "config/ConfigFile.h"
+#include "config/ConfigFileSource.h"
 #include "config/ConfigList.h"
 #include "config/ConfigPath.h"
 #include "config/ConfigSnapshot.h"
 #include "config/ConfigText.h"
+#include "config/OpenConfigFile.h"
 #include "logging/BoundedText.h"
 
 #include <nlohmann/json.hpp>
@@ -57,7 +60,7 @@ const char* TypeName(const nlohmann::json& value)
 }
 
 // Why a file that the plug-in could not open cannot be opened.
-std::string WhyNotOpened(const std::string& path)
+std::string WhyNotOpened(const std::filesystem::path& path)
 {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -66,8 +69,13 @@ std::string WhyNotOpened(const std::string& path)
         return "there is no such file";
     case std::filesystem::file_type::directory:
         return "it is a folder";
-    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::regular: {
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > kConfigFileLimit) {
+            return "it is larger than the plug-in reads (64 MB): is this the right file?";
+        }
         return "it cannot be read";
+    }
     default:
         return error ? error.message() : "it is not a regular file";
     }
@@ -351,7 +359,7 @@ bool ComesBefore(const Finding& a, const Finding& b)
 ConfigChoice ConfigFileFor(const std::string& argument)
 {
     std::error_code error;
-    if (!std::filesystem::is_directory(argument, error)) {
+    if (!std::filesystem::is_directory(FileNamed(argument), error)) {
         return {argument, {}, true};
     }
     std::string folder = argument;
@@ -370,7 +378,7 @@ ConfigChoice ConfigFileFor(const std::string& argument)
     };
     for (const auto& [way, kind] : ways) {
         const std::string file = folder + "/" + way;
-        if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(FileNamed(file), error))) {
             return {file, kind, true};
         }
     }
@@ -381,12 +389,12 @@ std::vector<Finding> CheckConfigFile(const std::string& path)
 {
     std::string bytes;
     try {
-        bytes = ReadConfigFileBytes(path);
+        bytes = ReadSettledBytes(OpenConfigFile(FileNamed(path)));
     } catch (const std::runtime_error& error) {
         Finding finding;
         finding.severity = Finding::Severity::Error;
         finding.code = "cannot-open";
-        finding.message = "cannot open the file: " + WhyNotOpened(path) + "; the plug-in fails with " +
+        finding.message = "cannot open the file: " + WhyNotOpened(FileNamed(path)) + "; the plug-in fails with " +
                           Quoted(error.what()) + ": at load it does not start, and Quillmoor.Reload keeps the " +
                           "configuration in force";
         return {finding};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+// File names are UTF-8 text here (see Utf8Arguments.h).
+
 // The config.json that a CONFIG argument names: the file itself, or for a
 // folder the one the plug-in reads in it or below it. `folderKind` says what
 // the folder was taken for ("the plug-in's folder"), empty for a file.

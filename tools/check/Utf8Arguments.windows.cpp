@@ -24,4 +24,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv)
     LocalFree(wide);
     return arguments;
 }
+
+std::filesystem::path FileNamed(const std::string& text)
+{
+    const std::u16string units = utf8::utf8to16(text);
+    return std::wstring(units.begin(), units.end());
+}
 #endif

@@ -43,6 +43,8 @@ const std::string kTonic = "Blueprint'/Game/Items/Tonic/Tonic.Tonic'";
 
 const std::vector<ConfigCase> kCases = {
     {"clean.json", "clean.json", 0, {}},
+    // A name beyond ASCII, which a Windows program's narrow arguments cannot hold.
+    {"\u914D\u7F6E.json", "\u914D\u7F6E.json", 0, {}},
     // Read past the mark, which takes no column.
     {"byte-order-mark.json", "byte-order-mark.json", 1, {{"unknown-key", 1, 17, "debug", nullptr, "Debug"}}},
     {"server", "server/ArkApi/Plugins/Quillmoor/config.json", 0, {}},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,4 +70,21 @@ TEST(CheckerLongText, EveryLineQuotesABoundedPartOfTheOperatorsText)
         // An entry to write instead is given whole or not at all.
         EXPECT_TRUE(last["suggestion"].is_null());
     }
+}
+
+// A file far larger than any config.json, such as a 50 GB sparse one, is
+// refused before it is read: an error, not an abort or minutes of reading.
+TEST(CheckerLongText, AFileAboveTheLimitIsAnErrorNotAnAbort)
+{
+    const TemporaryFolder folder("quillmoor-check-huge");
+    const std::filesystem::path file = folder.Write("huge.json", "{}");
+    std::filesystem::resize_file(file, 50ull * 1024 * 1024 * 1024);
+    const CheckerRun run = RunChecker({"--json", file.string()});
+    EXPECT_EQ(run.exitStatus, 2) << run.errors;
+    nlohmann::json report;
+    ASSERT_NO_THROW(report = nlohmann::json::parse(run.output)) << run.output;
+    ASSERT_EQ(report["findings"].size(), 1u);
+    EXPECT_EQ(report["findings"][0]["code"], "cannot-open");
+    EXPECT_NE(report["findings"][0]["message"].get<std::string>().find("larger than the plug-in reads (64 MB)"),
+              std::string::npos);
 }

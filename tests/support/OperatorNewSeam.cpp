@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/OperatorNewSeam.h"
 
 #include <malloc.h>
 
@@ -10,6 +10,8 @@
 namespace {
 
 thread_local std::int64_t allocationsOnThisThread = 0;
+thread_local int failingOnThisThread = 0;
+thread_local std::int64_t failedOnThisThread = 0;
 
 std::atomic<bool> trackingBytes{false};
 std::atomic<std::int64_t> bytesInUse{0};
@@ -40,6 +42,10 @@ void Released(void* block) noexcept
 
 void* Allocate(std::size_t size, std::size_t alignment = 0) noexcept
 {
+    if (failingOnThisThread > 0) {
+        ++failedOnThisThread;
+        return nullptr;
+    }
     void* block = nullptr;
     if (alignment <= alignof(std::max_align_t)) {
         block = std::malloc(size == 0 ? 1 : size);
@@ -62,15 +68,24 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment = 0)
 
 } // namespace
 
-std::int64_t AllocationCounter::AllocationsOnThisThread() { return allocationsOnThisThread; }
+std::int64_t OperatorNewSeam::AllocationsOnThisThread() { return allocationsOnThisThread; }
 
-void AllocationCounter::TrackBytes(bool on) { trackingBytes.store(on, std::memory_order_relaxed); }
+void OperatorNewSeam::TrackBytes(bool on) { trackingBytes.store(on, std::memory_order_relaxed); }
 
-std::int64_t AllocationCounter::BytesInUse() { return bytesInUse.load(std::memory_order_relaxed); }
+std::int64_t OperatorNewSeam::BytesInUse() { return bytesInUse.load(std::memory_order_relaxed); }
 
-std::int64_t AllocationCounter::PeakBytesInUse() { return peakBytes.load(std::memory_order_relaxed); }
+std::int64_t OperatorNewSeam::PeakBytesInUse() { return peakBytes.load(std::memory_order_relaxed); }
 
-void AllocationCounter::ResetPeak() { peakBytes.store(BytesInUse(), std::memory_order_relaxed); }
+void OperatorNewSeam::ResetPeak() { peakBytes.store(BytesInUse(), std::memory_order_relaxed); }
+
+OperatorNewSeam::FailingOnThisThread::FailingOnThisThread() : failedBefore(failedOnThisThread)
+{
+    ++failingOnThisThread;
+}
+
+OperatorNewSeam::FailingOnThisThread::~FailingOnThisThread() { --failingOnThisThread; }
+
+std::int64_t OperatorNewSeam::FailingOnThisThread::Failed() const { return failedOnThisThread - failedBefore; }
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }

@@ -1,0 +1,5 @@
+#if !defined(_WIN32)
+#include "check/ConsoleText.h"
+
+void WriteUtf8ToConsoles() {}
+#endif
