@@ -2,7 +2,7 @@
 
 #include "RowGroups.h"
 
-#include "identity/PluginVersion.h"
+#include "version/VersionText.h"
 
 #include <iostream>
 #include <string_view>
@@ -51,7 +51,7 @@ std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOpt
             return kBenchRan;
         }
         if (option == "--version") {
-            std::cout << kProgram << " (Quillmoor) " << PluginVersion::kText << '\n';
+            std::cout << kProgram << " (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
             return kBenchRan;
         }
         const bool takesNumber = option == "--rounds" || option == "--reload-rounds" || option == "--seed";

@@ -10,7 +10,7 @@
 #include "FloorRuns.h"
 #include "HookRuns.h"
 #include "config/ConfigStore.h"
-#include "identity/PluginVersion.h"
+#include "version/VersionText.h"
 
 #include <cstdint>
 #include <iostream>
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         return kBenchRan;
     }
     if (first == "--version") {
-        std::cout << "quillmoor_call_probe (Quillmoor) " << PluginVersion::kText << '\n';
+        std::cout << "quillmoor_call_probe (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
         return kBenchRan;
     }
     if (argc != 5) {

@@ -18,8 +18,13 @@ endif()
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Quillmoor)
 set(CPACK_PACKAGE_VENDOR "the Quillmoor developers")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_FILE_NAME "Quillmoor-${PROJECT_VERSION}-${QUILLMOOR_PACKAGE_BUILD}")
+# The name carries the build's version text, "-dev+<commit>" and all for a
+# build that is no release. cpack works it out again when it runs
+# (CPackVersion.cmake), since commits may have come since the configure.
+set(CPACK_PACKAGE_VERSION "${QUILLMOOR_VERSION_TEXT}")
+set(CPACK_PACKAGE_FILE_NAME "Quillmoor-${QUILLMOOR_VERSION_TEXT}-${QUILLMOOR_PACKAGE_BUILD}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackVersion.cmake.in ${PROJECT_BINARY_DIR}/CPackVersion.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackVersion.cmake)
 # The plug-in component alone, in one archive, with no folder above its own.
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL plugin)

@@ -9,6 +9,8 @@
 
 #include "PluginLoader.h"
 
+#include "version/VersionText.h"
+
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -52,7 +54,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& options)
             return Usage(std::cout, kPlayed);
         }
         if (argument == "--version") {
-            std::cout << "play-scenario (Quillmoor) " << QUILLMOOR_VERSION << '\n';
+            std::cout << "play-scenario (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
             return kPlayed;
         }
         if (argument == "--trace") {

@@ -14,6 +14,8 @@
 #include "Standin.h"
 #include "StopSignals.h"
 
+#include "version/VersionText.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,7 +95,7 @@ int main(int argc, char** argv)
         return Standin::kServerStopped;
     }
     if (Asks(arguments, {"--version"})) {
-        std::cout << "standin-server (Quillmoor) " << QUILLMOOR_VERSION << '\n';
+        std::cout << "standin-server (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
         return Standin::kServerStopped;
     }
     const auto parsed = Standin::ParseServerOptions(arguments, [](const char* name) { return std::getenv(name); });

@@ -2,8 +2,8 @@
 // --help and --version, and a bad command line refused at once, with exit
 // status 2 and one line saying what to give instead, before anything is
 // measured.
-#include "identity/PluginVersion.h"
 #include "support/ChildProcess.h"
+#include "version/VersionText.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(BenchProgram, HelpAndVersionPrintAndExitWith0)
 
     const FinishedRun version = RunBench({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("quillmoor_bench (Quillmoor) ") + PluginVersion::kText + "\n");
+    EXPECT_EQ(version.out, std::string("quillmoor_bench (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n");
 }
 
 TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
@@ -71,7 +71,7 @@ TEST(CallProbeProgram, HelpVersionAndBadCommandLines)
     EXPECT_EQ(help.out.rfind("usage: quillmoor_call_probe ", 0), 0u) << help.out;
     const FinishedRun version = RunProbe({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("quillmoor_call_probe (Quillmoor) ") + PluginVersion::kText + "\n");
+    EXPECT_EQ(version.out, std::string("quillmoor_call_probe (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n");
 
     struct Case {
         std::vector<std::string> arguments;

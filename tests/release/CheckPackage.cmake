@@ -4,11 +4,15 @@
 # PluginInfo.json, config.example.json, LICENSE, the checker and the guide with
 # its examples, and no config.json, so that unpacking it over a server keeps
 # the operator's.
-# cmake -DBUILD_DIR=... -DPACKAGE=NAME.zip -DLIBRARY=Quillmoor.so|dll -DCHECKER=quillmoor-check[.exe]
-#       -DSOURCE_DIR=... -P CheckPackage.cmake
+# Its name is Quillmoor-<the build's version text>-PACKAGE_BUILD.zip.
+# cmake -DBUILD_DIR=... -DPACKAGE_BUILD=linux-standin-only -DPROJECT_VERSION=X.Y.Z -DLIBRARY=Quillmoor.so|dll
+#       -DCHECKER=quillmoor-check[.exe] -DSOURCE_DIR=... -P CheckPackage.cmake
 if(NOT EXISTS "${BUILD_DIR}/CPackConfig.cmake")
     message(FATAL_ERROR "No build at ${BUILD_DIR}: configure and build it first (scripts/test.sh builds both).")
 endif()
+include("${SOURCE_DIR}/common/version/VersionText.cmake")
+quillmoor_version_text(versionText "${SOURCE_DIR}" "${PROJECT_VERSION}")
+set(PACKAGE "Quillmoor-${versionText}-${PACKAGE_BUILD}.zip")
 string(RANDOM LENGTH 12 suffix)
 set(work "${BUILD_DIR}/package-check-${suffix}")
 file(REMOVE_RECURSE "${work}")

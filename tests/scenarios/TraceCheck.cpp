@@ -24,6 +24,8 @@
 #include "support/ChildProcess.h"
 #include "support/HostNamesTrace.h"
 
+#include "version/VersionText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -170,7 +172,7 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& options)
             return Usage(std::cout, 0);
         }
         if (argument == "--version") {
-            std::cout << "trace-check (Quillmoor) " << QUILLMOOR_VERSION << '\n';
+            std::cout << "trace-check (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
             return 0;
         }
         const bool takesValue = argument == "--player" || argument == "--expected" || argument == "--host-names";

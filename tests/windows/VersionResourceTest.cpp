@@ -3,6 +3,7 @@
 #include "BuiltPlugin.h"
 
 #include "identity/PluginVersion.h"
+#include "version/VersionText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,9 @@ std::wstring StringValue(std::vector<unsigned char>& block, const wchar_t* name)
     return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
-// The file's version block carries the project's version in numbers and in
-// text, its type and its own file name.
+// The file's version block carries the project's version in numbers, the
+// build's version text (with "-dev+<commit>" for a build that is no release),
+// its type and its own file name.
 void ExpectVersionBlock(const std::filesystem::path& file, DWORD type)
 {
     SCOPED_TRACE(file.string());
@@ -56,8 +58,11 @@ void ExpectVersionBlock(const std::filesystem::path& file, DWORD type)
     EXPECT_EQ(fixed->dwProductVersionMS, expectedMs);
     EXPECT_EQ(fixed->dwProductVersionLS, expectedLs);
     EXPECT_EQ(fixed->dwFileType, type);
+    // A build that is no release says so, in the flags as in the text.
+    const bool release = std::string(QUILLMOOR_VERSION_TEXT) == PluginVersion::kText;
+    EXPECT_EQ((fixed->dwFileFlags & VS_FF_PRERELEASE) != 0, !release);
 
-    const std::string text = PluginVersion::kText;
+    const std::string text = QUILLMOOR_VERSION_TEXT;
     const std::wstring version(text.begin(), text.end());
     EXPECT_EQ(StringValue(block, L"FileVersion"), version);
     EXPECT_EQ(StringValue(block, L"ProductVersion"), version);

@@ -5,8 +5,8 @@
 #include "check/FindingPrinter.h"
 #include "check/PathFinder.h"
 #include "check/Utf8Arguments.h"
-#include "identity/PluginVersion.h"
 #include "logging/BoundedText.h"
+#include "version/VersionText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -170,7 +170,7 @@ int Run(int argc, char** argv)
         return kClean;
     }
     if (Asks(arguments, {"--version"})) {
-        std::cout << "quillmoor-check (Quillmoor) " << PluginVersion::kText << '\n';
+        std::cout << "quillmoor-check (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
         return kClean;
     }
     if (arguments.empty()) {

@@ -3,6 +3,8 @@
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
+#include "version/VersionText.h"
+
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
@@ -131,7 +133,7 @@ TEST_F(PlayScenarioProgram, AnswersHelpAndVersionOnStandardOutput)
     }
     const FinishedRun version = Play({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("play-scenario (Quillmoor) ") + QUILLMOOR_VERSION + "\n");
+    EXPECT_EQ(version.out, std::string("play-scenario (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n");
 }
 
 TEST_F(PlayScenarioProgram, ExampleStoryShowsEachBehaviour)

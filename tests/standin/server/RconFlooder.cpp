@@ -1,6 +1,8 @@
 // rcon-flooder: floods a local RCON port with connections that never say a
 // word, for the tests that check the operator still gets in. Not a tool for
 // anyone else's server: it connects to 127.0.0.1 only.
+#include "version/VersionText.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -55,7 +57,7 @@ int main(int argc, char** argv)
         return Usage(stdout, kFlooding);
     }
     if (!arguments.empty() && arguments[0] == "--version") {
-        std::printf("rcon-flooder (Quillmoor) %s\n", QUILLMOOR_VERSION);
+        std::printf("rcon-flooder (Quillmoor) %s\n", QUILLMOOR_VERSION_TEXT);
         return kFlooding;
     }
     unsigned port = 0;

@@ -7,6 +7,8 @@
 
 #include "HostedPlugin.h"
 
+#include "version/VersionText.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -160,7 +162,7 @@ TEST(StandinServerProgram, AnswersHelpAndVersionOnStandardOutput)
     }
     const FinishedRun version = RunServer({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("standin-server (Quillmoor) ") + QUILLMOOR_VERSION + "\n");
+    EXPECT_EQ(version.out, std::string("standin-server (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n");
 }
 
 TEST(StandinServerProgram, PrintsFailuresOnStandardErrorWithoutThePassword)

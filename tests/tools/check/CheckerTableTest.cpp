@@ -2,6 +2,8 @@
 // runs it: the same table for the Linux program and the .exe under Wine.
 #include "CheckerProgram.h"
 
+#include "version/VersionText.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -343,8 +345,8 @@ TEST(CheckerTable, HelpVersionAndBadUsage)
         {{"clean.json", "--help"}, 0, "Exit status:", ""},
         {{"--jsn", "-h"}, 0, "Exit status:", ""},
         {{"--path", "/Game/A/B.B_C", "--help"}, 0, "Exit status:", ""},
-        {{"--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION + "\n", ""},
-        {{"--json", "--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION + "\n", ""},
+        {{"--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n", ""},
+        {{"--json", "--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n", ""},
         {{}, 2, "", "no CONFIG given; see quillmoor-check --help"},
         {{"--jsn", "clean.json"}, 2, "", "unknown option \"--jsn\""},
         {{"clean.json", "repeated.json"}, 2, "", "give one CONFIG"},
