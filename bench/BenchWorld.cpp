@@ -58,8 +58,7 @@ void QuietAddItemDurability(UPrimalItem*, float amount, bool)
     ++gameCalls.calls;
     gameCalls.amount = amount;
 }
-UPrimalItem* QuietAddNewItem(TSubclassOf<UPrimalItem>, UPrimalInventoryComponent*, bool, bool, float, bool, int, bool,
-                             float, bool, TSubclassOf<UPrimalItem>, float, bool, bool, bool)
+UPrimalItem* QuietAddNewItem(const AddNewItemArguments&)
 {
     ++gameCalls.newItems;
     return nullptr;
@@ -108,14 +107,15 @@ GameCalls& GameCallsOnThisThread() { return gameCalls; }
 void PrepareBenchWorld()
 {
     Standin::Reset();
-    Standin::ReplaceHostFunction(HostNames::kAddNewItem, reinterpret_cast<void*>(&QuietAddNewItem));
+    Standin::ReplaceHostFunction(HostNames::kAddNewItem,
+                                 reinterpret_cast<void*>(&HostNames::AddNewItem::Forwarding<&QuietAddNewItem>));
     ResolveHostFunctions();
     gameRemoveClipAmmo = &QuietRemoveClipAmmo;
     gameUsed = &QuietUsed;
     gameConsumeAmmoItem = &QuietConsumeAmmoItem;
     gameAddItemDurability = &QuietAddItemDurability;
 
-    AsaApi::GetLogSinks().assign({CountingSink::Instance()});
+    GetLogSinks().assign({CountingSink::Instance()});
     InitPluginLogger(GetPluginLogger(), "Quillmoor");
 
     Standin::GameWorld& world = Standin::GetWorld();

@@ -9,6 +9,7 @@
 #include "hooks/ReusableConsumables.h"
 #include "hooks/ReusableTools.h"
 #include "hooks/ReusableWeapons.h"
+#include "host/HostField.h"
 
 #include <array>
 #include <stdexcept>
@@ -25,7 +26,7 @@ struct HostCalls {
     HostSignatures::GetClassDefaultObject getClassDefaultObject = nullptr;
     HostSignatures::WeakObjectGet weakObjectGet = nullptr;
     HostSignatures::AddNewItem addNewItem = nullptr;
-    HostSignatures::LoadSynchronous loadSynchronous = nullptr;
+    HostSignatures::ResolveSoftClass resolveSoftClass = nullptr;
     HostSignatures::GetDefaultObject getDefaultObject = nullptr;
 };
 HostCalls host;
@@ -33,7 +34,7 @@ HostCalls host;
 template <typename Function>
 void LookUp(Function& function, const std::string& name)
 {
-    function = reinterpret_cast<Function>(AsaApi::GetAddress(name));
+    function = reinterpret_cast<Function>(GetAddress(name));
     if (function == nullptr) {
         throw std::runtime_error("the host has no " + name);
     }
@@ -42,7 +43,7 @@ void LookUp(Function& function, const std::string& name)
 template <typename T>
 T* Field(const void* object, const std::string& name)
 {
-    return static_cast<T*>(AsaApi::GetAddress(object, name));
+    return HostField<T>(object, name);
 }
 
 // The host's compares while one blueprint path is built: "_C" at the end, and
@@ -110,7 +111,7 @@ template <ListCase Case>
 [[gnu::noinline]] void RemoveClipAmmoFloor(UPrimalItem* item, bool flag)
 {
     if constexpr (Case != ListCase::Empty) {
-        UClass* weaponClass = host.loadSynchronous(Field<void>(item, HostNames::kWeaponTemplate));
+        UClass* weaponClass = host.resolveSoftClass(Field<void>(item, HostNames::kWeaponTemplate));
         UObject* defaults = host.getDefaultObject(weaponClass, true);
         ClassPath(*Field<UClass*>(defaults, HostNames::kWeaponAmmoItemTemplate), plans.ammo);
         if constexpr (Case == ListCase::Listed) {
@@ -129,8 +130,12 @@ template <ListCase Case>
         if constexpr (Case == ListCase::Listed) {
             auto* inventory = reinterpret_cast<UPrimalInventoryComponent*>(
                 host.weakObjectGet(Field<FWeakObjectPtr>(item, HostNames::kOwnerInventory), 0));
-            host.addNewItem(TSubclassOf<UPrimalItem>{itemClass}, inventory, false, false, 0.0f, true, 1, false, 0.0f,
-                            false, TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
+            AddNewItemArguments arguments;
+            arguments.itemClass.uClass = itemClass;
+            arguments.inventory = inventory;
+            arguments.forceNoBlueprint = true;
+            arguments.quantityOverride = 1;
+            HostNames::AddNewItem::Call(host.addNewItem, arguments);
         } else {
             (void)itemClass;
         }
@@ -181,7 +186,7 @@ void PlanFloors()
     LookUp(host.getClassDefaultObject, HostNames::kGetClassDefaultObject);
     LookUp(host.weakObjectGet, HostNames::kWeakObjectGet);
     LookUp(host.addNewItem, HostNames::kAddNewItem);
-    LookUp(host.loadSynchronous, HostNames::kLoadSynchronous);
+    LookUp(host.resolveSoftClass, HostNames::kResolveSoftClass);
     LookUp(host.getDefaultObject, HostNames::kGetDefaultObject);
     const HostPathNames& names = PathNames();
     plans = {PlanFor(names.tool), PlanFor(names.consumable), PlanFor(names.weapon), PlanFor(names.weaponItem),

@@ -9,6 +9,7 @@
 #include "hooks/ReusableConsumables.h"
 #include "hooks/ReusableTools.h"
 #include "hooks/ReusableWeapons.h"
+#include "host/HostField.h"
 #include "logging/TraceLine.h"
 #include "reference/ReferenceBlueprintPath.h"
 
@@ -21,13 +22,13 @@ const nlohmann::json* document = nullptr;
 template <typename Function>
 Function Host(const std::string& name)
 {
-    return reinterpret_cast<Function>(AsaApi::GetAddress(name));
+    return reinterpret_cast<Function>(GetAddress(name));
 }
 
 template <typename T>
 T* Field(const void* object, const std::string& name)
 {
-    return static_cast<T*>(AsaApi::GetAddress(object, name));
+    return HostField<T>(object, name);
 }
 
 const nlohmann::json& Entries(Hook hook)
@@ -41,14 +42,14 @@ bool DebugIsOn() { return document->value("Debug", false); }
 
 // How many entries match the path `buildPath` builds, built once per entry.
 template <typename BuildPath>
-int CountMatches(Hook hook, const char* traceFormat, BuildPath buildPath)
+int CountMatches(Hook hook, TraceFormat traceFormat, BuildPath buildPath)
 {
     const bool debug = DebugIsOn();
     int matches = 0;
     for (const nlohmann::json& entry : Entries(hook)) {
         const std::string path = Reference::ToNarrowText(buildPath());
         if (debug) {
-            WriteTraceLine(fmt::runtime(traceFormat), path);
+            WriteTraceLine(traceFormat, path);
         }
         matches += Reference::EntryMatchesPath(entry, path) ? 1 : 0;
     }
@@ -59,11 +60,12 @@ UClass* ClassOf(const void* object) { return *Field<UClass*>(object, HostNames::
 
 void RemoveClipAmmoLiterally(UPrimalItem* item, bool flag)
 {
-    auto* weaponClass = Host<HostSignatures::LoadSynchronous>(HostNames::kLoadSynchronous)(
+    auto* weaponClass = Host<HostSignatures::ResolveSoftClass>(HostNames::kResolveSoftClass)(
         Field<void>(item, HostNames::kWeaponTemplate));
     UObject* defaults = Host<HostSignatures::GetDefaultObject>(HostNames::kGetDefaultObject)(weaponClass, true);
     UClass* ammoClass = *Field<UClass*>(defaults, HostNames::kWeaponAmmoItemTemplate);
-    if (CountMatches(Hook::RemoveClipAmmo, "RA: {}", [&] { return Reference::GetClassBlueprintPath(ammoClass); }) > 0) {
+    if (CountMatches(Hook::RemoveClipAmmo, TraceFormat::Ammo,
+                     [&] { return Reference::GetClassBlueprintPath(ammoClass); }) > 0) {
         *Field<std::int32_t>(item, HostNames::kWeaponClipAmmo) = 0;
         return;
     }
@@ -73,13 +75,17 @@ void RemoveClipAmmoLiterally(UPrimalItem* item, bool flag)
 void UsedLiterally(UPrimalItem* item, UPrimalItem* other, int value)
 {
     const auto* object = reinterpret_cast<const UObject*>(item);
-    const int copies = CountMatches(Hook::Used, "CI: {}", [&] { return Reference::GetObjectBlueprintPath(object); });
+    const int copies = CountMatches(Hook::Used, TraceFormat::ConsumableItem,
+                                    [&] { return Reference::GetObjectBlueprintPath(object); });
     for (int copy = 0; copy < copies; ++copy) {
         auto* inventory = reinterpret_cast<UPrimalInventoryComponent*>(Host<HostSignatures::WeakObjectGet>(
             HostNames::kWeakObjectGet)(Field<FWeakObjectPtr>(item, HostNames::kOwnerInventory), 0));
-        Host<HostSignatures::AddNewItem>(HostNames::kAddNewItem)(TSubclassOf<UPrimalItem>{ClassOf(item)}, inventory,
-                                                                 false, false, 0.0f, true, 1, false, 0.0f, false,
-                                                                 TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
+        AddNewItemArguments arguments;
+        arguments.itemClass.uClass = ClassOf(item);
+        arguments.inventory = inventory;
+        arguments.forceNoBlueprint = true;
+        arguments.quantityOverride = 1;
+        HostNames::AddNewItem::Call(Host<HostSignatures::AddNewItem>(HostNames::kAddNewItem), arguments);
     }
     gameUsed(item, other, value);
 }
@@ -87,12 +93,12 @@ void UsedLiterally(UPrimalItem* item, UPrimalItem* other, int value)
 void ConsumeAmmoItemLiterally(AShooterWeapon* weapon, int amount)
 {
     const auto* object = reinterpret_cast<const UObject*>(weapon);
-    bool listed =
-        CountMatches(Hook::ConsumeAmmoItem, "CA: {}", [&] { return Reference::GetObjectBlueprintPath(object); }) > 0;
+    bool listed = CountMatches(Hook::ConsumeAmmoItem, TraceFormat::Weapon,
+                               [&] { return Reference::GetObjectBlueprintPath(object); }) > 0;
     if (!listed) {
         const auto* item =
             reinterpret_cast<const UObject*>(*Field<UPrimalItem*>(weapon, HostNames::kAssociatedPrimalItem));
-        listed = CountMatches(Hook::ConsumeAmmoItem, "CA: (Item) {}",
+        listed = CountMatches(Hook::ConsumeAmmoItem, TraceFormat::WeaponItem,
                               [&] { return Reference::GetObjectBlueprintPath(item); }) > 0;
     }
     if (listed) {
@@ -105,7 +111,7 @@ void ConsumeAmmoItemLiterally(AShooterWeapon* weapon, int amount)
 void AddItemDurabilityLiterally(UPrimalItem* item, float amount, bool flag)
 {
     const auto* object = reinterpret_cast<const UObject*>(item);
-    if (CountMatches(Hook::AddItemDurability, "CD: (Item) {}",
+    if (CountMatches(Hook::AddItemDurability, TraceFormat::ToolItem,
                      [&] { return Reference::GetObjectBlueprintPath(object); }) > 0) {
         amount = 0.0f;
     }

@@ -1,7 +1,22 @@
 # JSON, logging and formatting come from the system's packages. A cross build
 # for Windows compiles fmt and spdlog from the same headers (see
 # cmake/mingw-w64.cmake), since the packages ship no Windows libraries.
-if(QUILLMOOR_DEPS_FROM_HEADERS)
+if(QUILLMOOR_REAL_SERVER)
+    # The framework's own spdlog 0.16.2, header-only with its bundled fmt 4.1:
+    # the sinks the framework hands over are of that version, and the logger
+    # that writes to them must be built from the same headers. No fmt of the
+    # plug-in's own: the bundled one and a newer one share an include guard.
+    set(QUILLMOOR_FRAMEWORK_SPDLOG_INCLUDE "" CACHE PATH
+        "Folder of the framework's headers that holds its spdlog/ (spdlog 0.16.2)")
+    if(NOT EXISTS "${QUILLMOOR_FRAMEWORK_SPDLOG_INCLUDE}/spdlog/spdlog.h")
+        message(FATAL_ERROR "Set QUILLMOOR_FRAMEWORK_SPDLOG_INCLUDE to the folder of the framework's headers that "
+                            "holds spdlog/spdlog.h; it is '${QUILLMOOR_FRAMEWORK_SPDLOG_INCLUDE}'")
+    endif()
+    find_package(nlohmann_json 3.10 REQUIRED)
+    add_library(quillmoor_deps INTERFACE)
+    target_include_directories(quillmoor_deps SYSTEM INTERFACE ${QUILLMOOR_FRAMEWORK_SPDLOG_INCLUDE})
+    target_link_libraries(quillmoor_deps INTERFACE nlohmann_json::nlohmann_json)
+elseif(QUILLMOOR_DEPS_FROM_HEADERS)
     # fmt and spdlog as static libraries of their own, built once from Debian's
     # headers in their compiled form (FMT_HEADER_ONLY unset, SPDLOG_COMPILED_LIB)
     # by the sources in deps/, rather than header-only. Header-only, every file
@@ -41,6 +56,13 @@ endif()
 if(QUILLMOOR_DEPS_FROM_HEADERS)
     add_library(utf8::cpp INTERFACE IMPORTED)
     target_include_directories(utf8::cpp SYSTEM INTERFACE ${QUILLMOOR_DEPS_INCLUDE}/utf8cpp)
+elseif(QUILLMOOR_REAL_SERVER)
+    # vcpkg's utfcpp is 4.x, whose functions the plug-in uses are those of 3.2;
+    # its target has another name.
+    find_package(utf8cpp CONFIG REQUIRED)
+    if(NOT TARGET utf8::cpp)
+        add_library(utf8::cpp ALIAS utf8cpp::utf8cpp)
+    endif()
 else()
     find_package(utf8cpp 3.2 CONFIG REQUIRED)
 endif()

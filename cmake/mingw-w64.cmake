@@ -8,12 +8,11 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-# The host's text is wide, as Windows' own TCHAR is in a UNICODE build; without
-# this <windows.h> would declare TCHAR as char and clash with host/FString.h.
-# -Wno-restrict: this GCC 12 falsely reports overlapping copies inside
+# UNICODE and _UNICODE come from cmake/RealServer.cmake, as for every Windows
+# build. -Wno-restrict: this GCC 12 falsely reports overlapping copies inside
 # libstdc++'s own std::string code once operator+(const char*, std::string&&)
 # is inlined at -O3 (GCC bug 105651, fixed in later releases).
-set(CMAKE_CXX_FLAGS_INIT "-DUNICODE -D_UNICODE -Wno-restrict")
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 # Libraries and headers come from the MinGW tree only, never from the host's.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)

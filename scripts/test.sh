@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh rcon g++-mingw-w64-x86-64-posix wine64 googletest clang-format clang libclang-rt-14-dev
+scripts/setup.sh rcon g++-mingw-w64-x86-64-posix wine64 googletest clang-format clang llvm libclang-rt-14-dev
 # The Windows DLLs and their test program, which ctest runs under Wine.
 cmake --preset windows
 cmake --build --preset windows -j"$(nproc)"

@@ -32,7 +32,10 @@ void ReloadConsoleCallback(APlayerController* player, FString* /*commandLine*/, 
         // The reload has succeeded whether or not the framework hands back a
         // messenger; without one the player simply gets no message.
         if (auto messenger = AsaApi::GetApiUtils().GetPluginMessenger(libraryPath)) {
-            messenger->SendPlayerMessage(player, kGreen, FString(kReloadedText));
+            // The framework hands console commands its shooter player
+            // controller as an APlayerController*: the same object.
+            messenger->SendPlayerMessage(reinterpret_cast<AShooterPlayerController*>(player), kGreen,
+                                         FString(kReloadedText));
         }
     } catch (const std::exception& error) {
         LogReloadFailure(error);

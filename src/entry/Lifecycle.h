@@ -5,6 +5,6 @@
 // and then nothing is registered.
 void Load();
 
-// Takes away every command and hook that Load registers, whether or not Load
-// got that far.
+// Takes away every command and hook that Load registered, and nothing else:
+// after a failed Load, nothing.
 void Unload();

@@ -21,7 +21,7 @@ public:
     bool HasNothingToDo() const { return !debug && entries.IsEmpty(); }
 
     // Writes the trace line for `path` when Debug is on.
-    void Trace(fmt::format_string<std::string_view> format, const NarrowText& path) const
+    void Trace(TraceFormat format, const NarrowText& path) const
     {
         if (debug) {
             WriteTraceLine(format, path.View());
@@ -36,7 +36,7 @@ public:
         return 0;
     }
     // Both: the trace line, then the count.
-    int TraceAndCount(fmt::format_string<std::string_view> format, const NarrowText& path) const
+    int TraceAndCount(TraceFormat format, const NarrowText& path) const
     {
         Trace(format, path);
         return CountMatches(path);

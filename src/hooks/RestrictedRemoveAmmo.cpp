@@ -13,7 +13,7 @@ namespace {
 UClass* WeaponClassOf(UPrimalItem* item)
 {
     void* weaponTemplate = HostField<void>(item, HostNames::kWeaponTemplate);
-    return weaponTemplate != nullptr ? GetHostFunctions().loadSynchronous(weaponTemplate) : nullptr;
+    return weaponTemplate != nullptr ? GetHostFunctions().resolveSoftClass(weaponTemplate) : nullptr;
 }
 
 // The ammunition's path; one the host cannot tell matches nothing.
@@ -41,7 +41,7 @@ bool EmptyClipIfRestricted(UPrimalItem* item)
     }
     NarrowText ammoPath;
     BuildAmmoPath(GetHostFunctions().getDefaultObject(weaponClass, true), ammoPath);
-    if (config.TraceAndCount("RA: {}", ammoPath) == 0) {
+    if (config.TraceAndCount(TraceFormat::Ammo, ammoPath) == 0) {
         return false;
     }
     if (auto* clipAmmo = HostField<std::int32_t>(item, HostNames::kWeaponClipAmmo)) {
@@ -72,6 +72,6 @@ const HookDescriptor& RestrictedRemoveAmmoHook()
 {
     static const HookDescriptor hook =
         DescribeHook(HostNames::kRemoveClipAmmo, &RemoveClipAmmoHook, gameRemoveClipAmmo,
-                     BlueprintPathNeeds({&HostNames::kLoadSynchronous, &HostNames::kGetDefaultObject}));
+                     BlueprintPathNeeds({&HostNames::kResolveSoftClass, &HostNames::kGetDefaultObject}));
     return hook;
 }

@@ -23,9 +23,13 @@ UPrimalInventoryComponent* OwnerInventoryOf(UPrimalItem* item)
 void AddCopy(UPrimalItem* item, UClass* uClass)
 {
     UPrimalInventoryComponent* inventory = OwnerInventoryOf(item);
-    const TSubclassOf<UPrimalItem> itemClass{uClass};
-    GetHostFunctions().addNewItem(itemClass, inventory, false, false, 0.0f, true, 1, false, 0.0f, false,
-                                  TSubclassOf<UPrimalItem>{}, 0.0f, false, false, false);
+    AddNewItemArguments arguments;
+    arguments.itemClass.uClass = uClass;
+    arguments.inventory = inventory;
+    // The only flag set, and the only count: one item, never a blueprint of it.
+    arguments.forceNoBlueprint = true;
+    arguments.quantityOverride = 1;
+    HostNames::AddNewItem::Call(GetHostFunctions().addNewItem, arguments);
 }
 
 bool AddCopiesIfReusable(UPrimalItem* item)
@@ -37,7 +41,7 @@ bool AddCopiesIfReusable(UPrimalItem* item)
     NarrowText path;
     UClass* itemClass = BuildNarrowObjectPath(item, path);
     // A path listed twice adds two items.
-    const int copies = config.TraceAndCount("CI: {}", path);
+    const int copies = config.TraceAndCount(TraceFormat::ConsumableItem, path);
     for (int copy = 0; copy < copies; ++copy) {
         AddCopy(item, itemClass);
     }

@@ -17,7 +17,7 @@ float DurabilityChange(UPrimalItem* item, float amount)
     }
     NarrowText path;
     BuildNarrowObjectPath(item, path);
-    return config.TraceAndCount("CD: (Item) {}", path) > 0 ? 0.0f : amount;
+    return config.TraceAndCount(TraceFormat::ToolItem, path) > 0 ? 0.0f : amount;
 }
 
 QUILLMOOR_NOINLINE void DecideThenCallGame(UPrimalItem* item, float amount, bool flag)

@@ -46,10 +46,10 @@ int AmountToConsume(AShooterWeapon* weapon, int amount)
     }
     NarrowText path;
     BuildNarrowObjectPath(weapon, path);
-    bool listed = config.TraceAndCount("CA: {}", path) > 0;
+    bool listed = config.TraceAndCount(TraceFormat::Weapon, path) > 0;
     if (!listed) {
         BuildAssociatedItemPath(weapon, path);
-        listed = config.TraceAndCount("CA: (Item) {}", path) > 0;
+        listed = config.TraceAndCount(TraceFormat::WeaponItem, path) > 0;
     }
     if (!listed) {
         return amount;

@@ -10,7 +10,7 @@ namespace {
 template <typename Function>
 void Resolve(Function& target, const std::string& name, HostFunctionsResolution& resolution)
 {
-    target = reinterpret_cast<Function>(AsaApi::GetAddress(name));
+    target = reinterpret_cast<Function>(GetAddress(name));
     if (target == nullptr) {
         resolution.missing.push_back(name);
     }
@@ -32,7 +32,7 @@ HostFunctionsResolution ResolveHostFunctions()
     Resolve(resolved.getClassDefaultObject, HostNames::kGetClassDefaultObject, resolution);
     Resolve(resolved.weakObjectGet, HostNames::kWeakObjectGet, resolution);
     Resolve(resolved.addNewItem, HostNames::kAddNewItem, resolution);
-    Resolve(resolved.loadSynchronous, HostNames::kLoadSynchronous, resolution);
+    Resolve(resolved.resolveSoftClass, HostNames::kResolveSoftClass, resolution);
     Resolve(resolved.getDefaultObject, HostNames::kGetDefaultObject, resolution);
     Resolve(resolved.rconSendMessage, HostNames::kRconSendMessage, resolution);
     HostFunctionsTable::table = resolved;

@@ -13,7 +13,7 @@ struct HostFunctions {
     HostSignatures::GetClassDefaultObject getClassDefaultObject = nullptr;
     HostSignatures::WeakObjectGet weakObjectGet = nullptr;
     HostSignatures::AddNewItem addNewItem = nullptr;
-    HostSignatures::LoadSynchronous loadSynchronous = nullptr;
+    HostSignatures::ResolveSoftClass resolveSoftClass = nullptr;
     HostSignatures::GetDefaultObject getDefaultObject = nullptr;
     HostSignatures::RconSendMessage rconSendMessage = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "logging/PluginLogger.h"
 
-#include "AsaApi/AsaApi.h"
+#include "AsaApi/LogSinks.h"
 
 PluginLoggerHolder& GetPluginLogger()
 {
@@ -11,16 +11,12 @@ PluginLoggerHolder& GetPluginLogger()
 void InitPluginLogger(PluginLoggerHolder& holder, const std::string& name)
 {
     // A copy of the list: sinks the framework adds later are not ours to write to.
-    const std::vector<spdlog::sink_ptr> sinks = AsaApi::GetLogSinks();
+    const std::vector<spdlog::sink_ptr> sinks = GetLogSinks();
     // Built directly rather than through spdlog's registry, so no other logger's
     // name can clash with ours.
     holder.logger = std::make_shared<spdlog::logger>(name, sinks.begin(), sinks.end());
-    // Each sink makes its formatter itself, in local time. logger::set_pattern
-    // would hand the sinks formatters made by the plug-in's code; where spdlog
-    // is compiled into each module (Windows), the framework's sinks would then
-    // call into the unloaded DLL when they format or are destroyed.
-    for (const spdlog::sink_ptr& sink : holder.logger->sinks()) {
-        sink->set_pattern(kPluginLogPattern);
-    }
+    // The framework's sinks (spdlog 0.16.2) write what the logger formatted, so
+    // the pattern is the logger's.
+    holder.logger->set_pattern(kPluginLogPattern);
     holder.logger->flush_on(spdlog::level::info);
 }

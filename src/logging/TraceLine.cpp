@@ -2,12 +2,30 @@
 
 #include "logging/PluginLogger.h"
 
-#include <utility>
-
-void WriteTraceLine(fmt::format_string<std::string_view> format, std::string_view narrowPath)
+void WriteTraceLine(TraceFormat format, std::string_view narrowPath)
 {
-    if (const auto& logger = GetPluginLogger().logger) {
-        // Formatted straight into the logger's own buffer: no text of our own.
-        logger->info(format, std::move(narrowPath));
+    const auto& logger = GetPluginLogger().logger;
+    if (!logger) {
+        return;
+    }
+    // Each format is a literal at its call, as the logging API of every spdlog
+    // the plug-in is built with takes it; the path is formatted straight into
+    // the logger's own buffer.
+    switch (format) {
+    case TraceFormat::ConsumableItem:
+        logger->info("CI: {}", narrowPath);
+        break;
+    case TraceFormat::Weapon:
+        logger->info("CA: {}", narrowPath);
+        break;
+    case TraceFormat::WeaponItem:
+        logger->info("CA: (Item) {}", narrowPath);
+        break;
+    case TraceFormat::Ammo:
+        logger->info("RA: {}", narrowPath);
+        break;
+    case TraceFormat::ToolItem:
+        logger->info("CD: (Item) {}", narrowPath);
+        break;
     }
 }

@@ -1,9 +1,16 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <string_view>
+
+// The hooks' trace lines, each a fixed text with the blueprint path in its "{}".
+enum class TraceFormat {
+    ConsumableItem, // "CI: {}"
+    Weapon,         // "CA: {}"
+    WeaponItem,     // "CA: (Item) {}"
+    Ammo,           // "RA: {}"
+    ToolItem,       // "CD: (Item) {}"
+};
 
 // Writes a hook's trace line at info level, `format` filled with the path;
 // braces in the path are written as they are.
-void WriteTraceLine(fmt::format_string<std::string_view> format, std::string_view narrowPath);
+void WriteTraceLine(TraceFormat format, std::string_view narrowPath);

@@ -23,36 +23,85 @@ void RecordRegistry(const char* operation, const std::string& name, bool accepte
     GetJournal().Record({{"event", "registry"}, {"operation", operation}, {"name", name}, {"accepted", accepted}});
 }
 
+template <typename Callback>
+void Register(std::map<std::string, Callback>& registry, const char* operation, const FString& name,
+              const Callback& callback)
+{
+    const std::string command = ToUtf8(name);
+    RecordRegistry(operation, command, true);
+    // A copy, as the framework keeps one.
+    registry[Folded(command)] = callback;
+}
+
+template <typename Callback>
+bool Unregister(std::map<std::string, Callback>& registry, const char* operation, const FString& name)
+{
+    const std::string command = ToUtf8(name);
+    const bool removed = registry.erase(Folded(command)) > 0;
+    RecordRegistry(operation, command, removed);
+    return removed;
+}
+
 } // namespace
+
+void CommandRegistry::RegisterChatCommand(const FString& name, const AsaApi::ChatCommandCallback& callback)
+{
+    Register(chat, "RegisterChatCommand", name, callback);
+}
 
 void CommandRegistry::RegisterConsoleCommand(const FString& name, const AsaApi::ConsoleCommandCallback& callback)
 {
-    const std::string command = ToUtf8(name);
-    RecordRegistry("RegisterConsoleCommand", command, true);
-    console[Folded(command)] = callback;
+    Register(console, "RegisterConsoleCommand", name, callback);
 }
 
 void CommandRegistry::RegisterRconCommand(const FString& name, const AsaApi::RconCommandCallback& callback)
 {
-    const std::string command = ToUtf8(name);
-    RecordRegistry("RegisterRconCommand", command, true);
-    rcon[Folded(command)] = callback;
+    Register(rcon, "RegisterRconCommand", name, callback);
+}
+
+void CommandRegistry::RegisterTickCallback(const FString& id, const AsaApi::TickCallback& callback)
+{
+    Register(tick, "RegisterTickCallback", id, callback);
+}
+
+void CommandRegistry::RegisterTimerCallback(const FString& id, const AsaApi::TimerCallback& callback)
+{
+    Register(timer, "RegisterTimerCallback", id, callback);
+}
+
+void CommandRegistry::RegisterChatMessageCallback(const FString& id, const AsaApi::ChatMessageCallback& callback)
+{
+    Register(chatMessage, "RegisterChatMessageCallback", id, callback);
+}
+
+bool CommandRegistry::UnregisterChatCommand(const FString& name)
+{
+    return Unregister(chat, "UnregisterChatCommand", name);
 }
 
 bool CommandRegistry::UnregisterConsoleCommand(const FString& name)
 {
-    const std::string command = ToUtf8(name);
-    const bool removed = console.erase(Folded(command)) > 0;
-    RecordRegistry("UnregisterConsoleCommand", command, removed);
-    return removed;
+    return Unregister(console, "UnregisterConsoleCommand", name);
 }
 
 bool CommandRegistry::UnregisterRconCommand(const FString& name)
 {
-    const std::string command = ToUtf8(name);
-    const bool removed = rcon.erase(Folded(command)) > 0;
-    RecordRegistry("UnregisterRconCommand", command, removed);
-    return removed;
+    return Unregister(rcon, "UnregisterRconCommand", name);
+}
+
+bool CommandRegistry::UnregisterTickCallback(const FString& id)
+{
+    return Unregister(tick, "UnregisterTickCallback", id);
+}
+
+bool CommandRegistry::UnregisterTimerCallback(const FString& id)
+{
+    return Unregister(timer, "UnregisterTimerCallback", id);
+}
+
+bool CommandRegistry::UnregisterChatMessageCallback(const FString& id)
+{
+    return Unregister(chatMessage, "UnregisterChatMessageCallback", id);
 }
 
 bool CommandRegistry::ExecuteConsole(APlayerController* player, const std::string& line)
@@ -85,8 +134,12 @@ bool CommandRegistry::HasRconCommand(const std::string& name) const { return rco
 
 void CommandRegistry::Clear()
 {
+    chat.clear();
     console.clear();
     rcon.clear();
+    tick.clear();
+    timer.clear();
+    chatMessage.clear();
 }
 
 } // namespace Standin

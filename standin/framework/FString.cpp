@@ -1,4 +1,6 @@
-// The framework's exported FString operations, on the host allocator.
+// The framework's exported FString operations, on the host allocator. The
+// destructor and the moves are inline in the interface and free through the
+// host's "FMemory.Free(void*)".
 #include "AsaApi/FString.h"
 
 #include "HostMemory.h"
@@ -66,22 +68,6 @@ FString::FString(std::int32_t length, const TCHAR* wide)
     }
 }
 
-FString& FString::operator=(FString&& other) noexcept
-{
-    if (this != &other) {
-        Standin::HostMemory::Free(data);
-        data = other.data;
-        count = other.count;
-        capacity = other.capacity;
-        other.data = nullptr;
-        other.count = 0;
-        other.capacity = 0;
-    }
-    return *this;
-}
-
-FString::~FString() { Standin::HostMemory::Free(data); }
-
 void FString::AppendChars(const TCHAR* chars, std::int32_t length)
 {
     if (chars == nullptr || length <= 0) {
@@ -107,9 +93,9 @@ FString FString::ConcatFF(const FString& left, const FString& right)
     return result;
 }
 
-std::int32_t FGenericPlatformStricmp::Strnicmp(const TCHAR* left, const TCHAR* right, std::size_t length)
+std::int32_t FGenericPlatformStricmp::Strnicmp(const TCHAR* left, const TCHAR* right, std::uint64_t length)
 {
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::uint64_t i = 0; i < length; ++i) {
         const TCHAR a = FoldCase(left[i]);
         const TCHAR b = FoldCase(right[i]);
         if (a != b) {

@@ -270,22 +270,36 @@ void GameWorld::GameAddItemDurability(UPrimalItem* self, float amount, bool flag
     }
 }
 
-UPrimalItem* GameWorld::GameAddNewItem(TSubclassOf<UPrimalItem> itemClass, UPrimalInventoryComponent* inventory,
-                                       bool a3, bool a4, float a5, bool a6, int a7, bool a8, float a9, bool a10,
-                                       TSubclassOf<UPrimalItem> a11, float a12, bool a13, bool a14, bool a15)
+UPrimalItem* GameWorld::CreateItem(const AddNewItemArguments& a, const nlohmann::json& addedArguments)
 {
     GameWorld& world = GetWorld();
     GameItem* created = nullptr;
-    auto* owner = reinterpret_cast<GameInventory*>(inventory);
-    auto* uClass = reinterpret_cast<GameClass*>(itemClass.uClass);
+    auto* owner = reinterpret_cast<GameInventory*>(a.inventory);
+    auto* uClass = reinterpret_cast<GameClass*>(a.itemClass.uClass);
     if (owner != nullptr) {
         created = &world.AddItem(world.NewItemName(uClass != nullptr ? uClass->name : "item"), uClass, owner);
     }
+    nlohmann::json arguments = {NameOf(uClass),
+                                NameOf(owner),
+                                a.equip,
+                                a.dontStack,
+                                FloatValue(a.quality),
+                                a.forceNoBlueprint,
+                                a.quantityOverride,
+                                a.forceBlueprint,
+                                FloatValue(a.maxDifficultyClamp),
+                                a.createOnClient,
+                                NameOf(a.skinClass.uClass),
+                                FloatValue(a.minRandomQuality),
+                                a.clampStats,
+                                a.ignoreAbsoluteMaxInventory,
+                                a.skipDenySpawningInMap};
+    for (const nlohmann::json& added : addedArguments) {
+        arguments.push_back(added);
+    }
     GetJournal().Record({{"event", "call"},
                          {"function", HostNames::kAddNewItem},
-                         {"args",
-                          {NameOf(uClass), NameOf(owner), a3, a4, FloatValue(a5), a6, a7, a8, FloatValue(a9), a10,
-                           NameOf(a11.uClass), FloatValue(a12), a13, a14, a15}},
+                         {"args", std::move(arguments)},
                          {"result", NameOf(created)}});
     return reinterpret_cast<UPrimalItem*>(created);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AsaApi/AddNewItemArguments.h"
 #include "AsaApi/FString.h"
 #include "AsaApi/GameTypes.h"
 #include "AsaApi/HostExport.h"
@@ -113,9 +114,10 @@ public:
     static void GameConsumeAmmoItem(AShooterWeapon* self, int amount);
     static void GameRemoveClipAmmo(UPrimalItem* self, bool flag);
     static void GameAddItemDurability(UPrimalItem* self, float amount, bool flag);
-    static UPrimalItem* GameAddNewItem(TSubclassOf<UPrimalItem> itemClass, UPrimalInventoryComponent* inventory,
-                                       bool a3, bool a4, float a5, bool a6, int a7, bool a8, float a9, bool a10,
-                                       TSubclassOf<UPrimalItem> a11, float a12, bool a13, bool a14, bool a15);
+    // The game's item creation, whichever shape the game build gives it
+    // (GameAddNewItem.cpp): creates the item and records the call with every
+    // argument, those the build adds in `addedArguments`.
+    static UPrimalItem* CreateItem(const AddNewItemArguments& arguments, const nlohmann::json& addedArguments);
     static UObject* ResolveWeak(FWeakObjectPtr* self, int evenIfPendingKill);
 
 private:

@@ -23,7 +23,7 @@ void HookRegistry::Clear()
 bool HookRegistry::InstallHook(const std::string& name, void* detour, void** original)
 {
     auto found = functions.find(name);
-    const bool known = found != functions.end() && AsaApi::GetAddress(name) != nullptr;
+    const bool known = found != functions.end() && ::GetAddress(name) != nullptr;
     GetJournal().Record({{"event", "registry"}, {"operation", "InstallHook"}, {"name", name}, {"accepted", known}});
     if (!known) {
         return false;

@@ -3,6 +3,7 @@
 
 #include "AsaApi/AsaApi.h"
 #include "AsaApi/HostNames.h"
+#include "GameAddNewItem.h"
 #include "GameWorld.h"
 #include "HostCallFailures.h"
 #include "HostMemory.h"
@@ -80,7 +81,8 @@ UObject* HostGetDefaultObject(UClass* self, bool /*createIfNeeded*/)
     return reinterpret_cast<UObject*>(reinterpret_cast<GameClass*>(self)->defaultObject);
 }
 
-UClass* HostLoadSynchronous(void* softClassPtr)
+// Both game builds resolve a soft class pointer given its address.
+UClass* HostResolveSoftClass(void* softClassPtr)
 {
     return reinterpret_cast<UClass*>(static_cast<SoftClassRef*>(softClassPtr)->target);
 }
@@ -109,8 +111,8 @@ const std::unordered_map<std::string, void*>& HostFunctions()
         {HostNames::kGetPathName, reinterpret_cast<void*>(&HostGetPathName)},
         {HostNames::kGetClassDefaultObject, reinterpret_cast<void*>(&HostGetClassDefaultObject)},
         {HostNames::kWeakObjectGet, reinterpret_cast<void*>(&GameWorld::ResolveWeak)},
-        {HostNames::kAddNewItem, reinterpret_cast<void*>(&GameWorld::GameAddNewItem)},
-        {HostNames::kLoadSynchronous, reinterpret_cast<void*>(&HostLoadSynchronous)},
+        {HostNames::kAddNewItem, GameAddNewItemAddress()},
+        {HostNames::kResolveSoftClass, reinterpret_cast<void*>(&HostResolveSoftClass)},
         {HostNames::kGetDefaultObject, reinterpret_cast<void*>(&HostGetDefaultObject)},
         {HostNames::kRconSendMessage, reinterpret_cast<void*>(&HostRconSendMessage)},
         {HostNames::kRemoveClipAmmo, reinterpret_cast<void*>(&GameWorld::GameRemoveClipAmmo)},
@@ -169,7 +171,7 @@ void RestoreHostFunctions() { ReplacedFunctions().clear(); }
 
 } // namespace Standin
 
-void* AsaApi::GetAddress(const std::string& name)
+void* GetAddress(const std::string& name)
 {
     if (Standin::ForgottenNames().count(name) > 0) {
         return nullptr;
@@ -183,15 +185,17 @@ void* AsaApi::GetAddress(const std::string& name)
     return found == functions.end() ? nullptr : found->second;
 }
 
-void* AsaApi::GetAddress(const void* object, const std::string& name)
+// A field the stand-in does not know, or has been told to forget or fail, is 0,
+// which no real object's field can be; the framework would end the process.
+std::uint64_t GetAddress(const void* object, const std::string& name)
 {
     if (object == nullptr || Standin::ForgottenNames().count(name) > 0 || Standin::HostCallFails(name)) {
-        return nullptr;
+        return 0;
     }
     const auto& fields = Standin::HostFields();
     auto found = fields.find(name);
     if (found == fields.end()) {
-        return nullptr;
+        return 0;
     }
     Standin::GameObject& target = *Standin::AsObject(object);
     if (found->second.kind && *found->second.kind != target.kind) {
@@ -200,5 +204,5 @@ void* AsaApi::GetAddress(const void* object, const std::string& name)
         std::fprintf(stderr, "stand-in: object '%s' has no field %s\n", target.name.c_str(), name.c_str());
         std::abort();
     }
-    return found->second.address(target);
+    return reinterpret_cast<std::uintptr_t>(found->second.address(target));
 }

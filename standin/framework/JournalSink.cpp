@@ -1,8 +1,10 @@
 #include "JournalSink.h"
 
+#include "AsaApi/LogSinks.h"
 #include "Journal.h"
 #include "Standin.h"
 
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
@@ -29,5 +31,55 @@ void JournalSink::sink_it_(const spdlog::details::log_msg& message)
 }
 
 void JournalSink::flush_() { GetJournal().Record({{"event", "flush"}}); }
+
+void JournalSink::set_formatter_(std::unique_ptr<spdlog::formatter> formatter)
+{
+    formatter_ = std::move(formatter);
+    loggerFormatter = true;
+}
+
+void JournalSink::ReleaseLoggerFormatter()
+{
+    std::lock_guard lock(mutex_);
+    if (loggerFormatter) {
+        formatter_ = std::make_unique<spdlog::pattern_formatter>();
+        loggerFormatter = false;
+    }
+}
+
+void JournalSink::AbandonLoggerFormatter()
+{
+    std::lock_guard lock(mutex_);
+    if (loggerFormatter) {
+        // Deliberately not destroyed: its code went with the unloaded library.
+        (void)formatter_.release();
+        formatter_ = std::make_unique<spdlog::pattern_formatter>();
+        loggerFormatter = false;
+    }
+}
+
+namespace {
+
+template <typename Action>
+void ForEachJournalSink(Action action)
+{
+    for (const spdlog::sink_ptr& sink : GetLogSinks()) {
+        if (auto* journalSink = dynamic_cast<JournalSink*>(sink.get())) {
+            action(*journalSink);
+        }
+    }
+}
+
+} // namespace
+
+void ReleaseLoggerFormatters()
+{
+    ForEachJournalSink([](JournalSink& sink) { sink.ReleaseLoggerFormatter(); });
+}
+
+void AbandonLoggerFormatters()
+{
+    ForEachJournalSink([](JournalSink& sink) { sink.AbandonLoggerFormatter(); });
+}
 
 } // namespace Standin

@@ -3,6 +3,8 @@
 #if !defined(_WIN32)
 #include "PluginLoader.h"
 
+#include "JournalSink.h"
+
 #include <dlfcn.h>
 
 #include <exception>
@@ -32,6 +34,7 @@ EntryPoint EntryOf(void* handle)
 PluginLoader::~PluginLoader()
 {
     if (handle != nullptr) {
+        ReleaseLoggerFormatters();
         dlclose(handle);
     }
 }
@@ -59,7 +62,8 @@ void PluginLoader::Detach()
     // The library is closed even when its detach throws or it has no entry.
     // What the exception says is copied first, and a copy thrown: the
     // exception itself may be of the library's making, and its code goes with
-    // the library.
+    // the library. The plug-in's logger may have left a formatter of its own
+    // in the sinks, which goes back before the library does.
     std::optional<std::string> failure;
     try {
         EntryOf(loaded)(loaded, kProcessDetach, nullptr);
@@ -68,6 +72,7 @@ void PluginLoader::Detach()
     } catch (...) {
         failure = "the plug-in's detach threw an exception of unknown type";
     }
+    ReleaseLoggerFormatters();
     dlclose(loaded);
     if (failure) {
         throw std::runtime_error(*failure);

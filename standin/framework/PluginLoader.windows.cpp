@@ -3,6 +3,8 @@
 #if defined(_WIN32)
 #include "PluginLoader.h"
 
+#include "JournalSink.h"
+
 #include <windows.h>
 
 #include <stdexcept>
@@ -26,6 +28,7 @@ std::wstring WidePath(const std::string& path)
 PluginLoader::~PluginLoader()
 {
     if (handle != nullptr) {
+        ReleaseLoggerFormatters();
         FreeLibrary(static_cast<HMODULE>(handle));
     }
 }
@@ -39,6 +42,7 @@ void PluginLoader::Attach(const std::string& libraryPath)
     if (handle == nullptr) {
         const DWORD error = GetLastError();
         if (error == ERROR_DLL_INIT_FAILED) {
+            AbandonLoggerFormatters();
             throw PluginAttachFailed("DllMain failed the attach; Windows delivered the detach and unloaded the "
                                      "library (error " +
                                      std::to_string(error) + ")");
@@ -52,6 +56,8 @@ void PluginLoader::Detach()
     if (handle == nullptr) {
         return;
     }
+    // The plug-in's logger may have left a formatter of its own in the sinks.
+    ReleaseLoggerFormatters();
     FreeLibrary(static_cast<HMODULE>(handle));
     handle = nullptr;
 }

@@ -51,7 +51,9 @@ ASAAPI_API void ReplaceHostFunction(const std::string& name, void* function);
 ASAAPI_API void FailHostCall(const std::string& name);
 ASAAPI_API void StopFailingHostCall(const std::string& name);
 
-// Whether IApiUtils::GetPluginMessenger hands back a messenger (default) or none.
+// Whether the framework has its "Default" messenger (it has, after Reset), which
+// IApiUtils::GetPluginMessenger hands every plug-in without one of its own.
+// Without it the framework fails; the stand-in hands back none.
 ASAAPI_API void SetMessengerAvailable(bool available);
 
 // Host allocator blocks handed out and not yet freed.

@@ -59,8 +59,7 @@ TEST_F(Lifecycle, MissingConfigLogsOneErrorRegistersNothingAndLeavesAttach)
     EXPECT_THAT(Events::Registrations(), IsEmpty());
 
     Detach();
-    EXPECT_EQ(Events::Registrations(), Registrations::kDetach)
-        << "detach asks for every removal even after a failed attach";
+    EXPECT_THAT(Events::Registrations(), IsEmpty()) << "a detach after a failed attach removes nothing";
 }
 
 TEST_F(Lifecycle, InvalidJsonLogsTheLibrarysOwnTextAndRegistersNothing)
@@ -115,7 +114,7 @@ TEST_F(Lifecycle, AnUnknownHostFunctionLeavesOutOnlyWhatNeedsItAndSaysSo)
                             "InstallHook UPrimalItem.AddItemDurability(float,bool)"));
 }
 
-TEST_F(Lifecycle, AHookTheFrameworkRefusesGoesUnnoticed)
+TEST_F(Lifecycle, AHookTheFrameworkRefusesGoesUnnoticedAndIsNotRemoved)
 {
     folder.WriteConfig("{}");
     Standin::ForgetHostName("UPrimalItem.Used(UPrimalItem*,int)");
@@ -123,6 +122,32 @@ TEST_F(Lifecycle, AHookTheFrameworkRefusesGoesUnnoticed)
     EXPECT_EQ(Events::Registrations(), Registrations::kAttach);
     EXPECT_THAT(Events::LogLines(), IsEmpty());
     EXPECT_FALSE(Events::OfKind("registry")[3].at("accepted").get<bool>());
+
+    Standin::GetJournal().Clear();
+    Detach();
+    EXPECT_THAT(Events::Registrations(),
+                ElementsAre("UnregisterRconCommand Quillmoor.Reload", "UnregisterConsoleCommand Quillmoor.Reload",
+                            "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",
+                            "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)",
+                            "RemoveHook UPrimalItem.AddItemDurability(float,bool)"));
+}
+
+TEST_F(Lifecycle, DetachRemovesNoCommandOrHookThatWasLeftOut)
+{
+    folder.WriteConfig("{}");
+    Standin::ForgetHostName("FWeakObjectPtr.Get()");
+    Standin::ForgetHostName("RCONClientConnection.SendMessage(int,int,FString&)");
+    Attach();
+    Standin::GetJournal().Clear();
+
+    Detach();
+    EXPECT_THAT(Events::Registrations(),
+                ElementsAre("UnregisterConsoleCommand Quillmoor.Reload", "RemoveHook UPrimalItem.RemoveClipAmmo(bool)",
+                            "RemoveHook AShooterWeapon.ConsumeAmmoItem(int)",
+                            "RemoveHook UPrimalItem.AddItemDurability(float,bool)"));
+    for (const auto& event : Events::OfKind("registry")) {
+        EXPECT_TRUE(event.at("accepted").get<bool>()) << event.dump();
+    }
 }
 
 // Threads that ran hooks and live on must not keep the library loaded: nothing

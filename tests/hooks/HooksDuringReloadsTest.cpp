@@ -47,8 +47,7 @@ void NoteAddItemDurability(UPrimalItem*, float amount, bool)
 {
     noted.push_back("game AddItemDurability " + std::to_string(amount));
 }
-UPrimalItem* NoteAddNewItem(TSubclassOf<UPrimalItem>, UPrimalInventoryComponent*, bool, bool, float, bool, int, bool,
-                            float, bool, TSubclassOf<UPrimalItem>, float, bool, bool, bool)
+UPrimalItem* NoteAddNewItem(const AddNewItemArguments&)
 {
     noted.push_back("host AddNewItem");
     return nullptr;
@@ -204,8 +203,9 @@ class HooksDuringReloads : public AttachedPluginTest {
 protected:
     HooksDuringReloads()
     {
-        AsaApi::GetLogSinks().assign({std::make_shared<NotingSink>()});
-        Standin::ReplaceHostFunction(HostNames::kAddNewItem, reinterpret_cast<void*>(&NoteAddNewItem));
+        GetLogSinks().assign({std::make_shared<NotingSink>()});
+        Standin::ReplaceHostFunction(HostNames::kAddNewItem,
+                                     reinterpret_cast<void*>(&HostNames::AddNewItem::Forwarding<&NoteAddNewItem>));
         InstallGame(HostNames::kRemoveClipAmmo, reinterpret_cast<void*>(&NoteRemoveClipAmmo));
         InstallGame(HostNames::kUsed, reinterpret_cast<void*>(&NoteUsed));
         InstallGame(HostNames::kConsumeAmmoItem, reinterpret_cast<void*>(&NoteConsumeAmmoItem));

@@ -249,7 +249,7 @@ TEST_F(LookupFailure, ASinkThatCannotWriteLeavesTheHooksWorking)
     json config = EveryHookWorld::ListingEach();
     config["Debug"] = true;
     AttachWith(config);
-    for (const auto& sink : AsaApi::GetLogSinks()) {
+    for (const auto& sink : GetLogSinks()) {
         std::static_pointer_cast<Standin::JournalSink>(sink)->SetFailing(true);
     }
     objects.UseEach();

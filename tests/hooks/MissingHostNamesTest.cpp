@@ -29,7 +29,7 @@ void PrintTo(const MissingCase& missingCase, std::ostream* out) { *out << missin
 const std::vector<MissingCase> kCases = {
     {"WeakReference", HostNames::kWeakObjectGet, {1, 2, 3, 4}},
     {"AddNewItem", HostNames::kAddNewItem, {1, 2, 3, 4}},
-    {"LoadSynchronous", HostNames::kLoadSynchronous, {0, 1, 2, 4}},
+    {"LoadSynchronous", HostNames::kResolveSoftClass, {0, 1, 2, 4}},
     {"WeaponDefaultObject", HostNames::kGetDefaultObject, {0, 1, 2, 4}},
     {"ClassDefaultObject", HostNames::kGetClassDefaultObject, {}},
     {"PathName", HostNames::kGetPathName, {}},

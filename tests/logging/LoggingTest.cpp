@@ -97,7 +97,7 @@ TEST_F(PluginLogging, DropsDebugAndTraceMessages)
 TEST_F(PluginLogging, WritesOnlyToTheSinksTheFrameworkHadAtInitialisation)
 {
     std::ostringstream laterOutput;
-    AsaApi::GetLogSinks().push_back(std::make_shared<spdlog::sinks::ostream_sink_mt>(laterOutput));
+    GetLogSinks().push_back(std::make_shared<spdlog::sinks::ostream_sink_mt>(laterOutput));
     holder.logger->error("Failed to read config! {}", "Can't open config.json");
     EXPECT_THAT(Events::LogLines(), ElementsAre("error: Failed to read config! Can't open config.json"));
     EXPECT_EQ(laterOutput.str(), "");
@@ -105,7 +105,7 @@ TEST_F(PluginLogging, WritesOnlyToTheSinksTheFrameworkHadAtInitialisation)
 
 TEST_F(PluginLogging, AFailingSinkDoesNotReachTheCaller)
 {
-    auto& sinks = AsaApi::GetLogSinks();
+    auto& sinks = GetLogSinks();
     auto failing = std::make_shared<Standin::JournalSink>();
     failing->SetFailing(true);
     sinks.assign({failing});

@@ -4,6 +4,7 @@
 #include "AsaApi/HostNames.h"
 #include "AsaApi/HostSignatures.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace Reference {
@@ -14,7 +15,7 @@ constexpr std::int32_t kDefaultLength = 9; // "Default__"
 template <typename Function>
 Function Host(const std::string& name)
 {
-    return reinterpret_cast<Function>(AsaApi::GetAddress(name));
+    return reinterpret_cast<Function>(GetAddress(name));
 }
 
 FString DefaultObjectPathName(UClass* uClass)
@@ -81,7 +82,8 @@ FString GetClassBlueprintPath(UClass* uClass)
 
 FString GetObjectBlueprintPath(const UObject* object)
 {
-    auto** field = static_cast<UClass**>(AsaApi::GetAddress(object, HostNames::kClassPrivate));
+    auto** field =
+        reinterpret_cast<UClass**>(static_cast<std::uintptr_t>(GetAddress(object, HostNames::kClassPrivate)));
     return GetClassBlueprintPath(field != nullptr ? *field : nullptr);
 }
 

@@ -1,6 +1,7 @@
 // `cmake --install` into a fresh prefix, as an operator installs into a server's
 // folder: what it lays out, that the stand-in server runs the plug-in straight
 // from there, and that installing again leaves the operator's config.json alone.
+#include "PluginInfoAsLoaded.h"
 #include "support/ChildProcess.h"
 #include "support/RconServer.h"
 #include "support/TemporaryFolder.h"
@@ -83,7 +84,8 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderWithTheOperatorsCheckerAndGuide)
     }
     EXPECT_EQ(FilesUnder(Prefix()), expected);
 
-    // The framework reads these members, and the version is the project's.
+    // The framework's loader reads every member, each of the type it expects,
+    // and the version is the project's.
     const auto info = nlohmann::json::parse(ReadFile(PluginFile("PluginInfo.json")));
     std::vector<std::string> members;
     for (const auto& [key, value] : info.items()) {
@@ -91,17 +93,51 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderWithTheOperatorsCheckerAndGuide)
     }
     EXPECT_THAT(members,
                 ElementsAre("Dependencies", "Description", "FullName", "MinApiVersion", "PreventUnloading", "Version"));
-    EXPECT_EQ(info["FullName"], "Quillmoor");
-    EXPECT_EQ(info["Version"], PluginVersion::kText);
-    EXPECT_TRUE(info["MinApiVersion"].is_number());
-    EXPECT_EQ(info["Dependencies"], nlohmann::json::array());
-    EXPECT_EQ(info["PreventUnloading"], false) << "Quillmoor.Reload and a detach both expect to be unloadable";
+    const auto loaded = ReadAsTheLoaderDoes(ReadFile(PluginFile("PluginInfo.json")));
+    ASSERT_TRUE(std::holds_alternative<PluginInfoAsLoaded>(loaded)) << std::get<std::string>(loaded);
+    const auto& read = std::get<PluginInfoAsLoaded>(loaded);
+    EXPECT_EQ(read.fullName, "Quillmoor");
+    EXPECT_FLOAT_EQ(read.version,
+                    std::stof(std::to_string(PluginVersion::kMajor) + "." + std::to_string(PluginVersion::kMinor)))
+        << "the loader reads a number: the major and minor version";
+    EXPECT_TRUE(read.dependencies.empty());
+    EXPECT_FALSE(read.preventUnloading) << "Quillmoor.Reload and a detach both expect to be unloadable";
 
     // The example changes nothing in a game until the operator lists something;
     // a first install makes config.json from it.
     const std::string example = ReadFile(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/installed-config.json");
     EXPECT_EQ(ReadFile(PluginFile("config.example.json")), example);
     EXPECT_EQ(ReadFile(PluginFile("config.json")), example);
+}
+
+// How the loader reads PluginInfo.json, on the mistakes that keep a plug-in
+// from loading, or from ever being unloaded.
+TEST(PluginInfoAsTheLoaderReadsIt, AWrongTypeEndsTheReading)
+{
+    struct Case {
+        const char* text;
+        const char* outcome; // the start of the loader's answer; empty when it loads
+    };
+    const Case cases[] = {
+        {R"({"FullName": "Quillmoor", "Version": 1.0, "MinApiVersion": 2.03})", ""},
+        {R"({"Version": true})", ""},
+        {R"({"Version": "1.0.0", "MinApiVersion": 0})", "not loaded: Version"},
+        {R"({"FullName": 7})", "not loaded: FullName"},
+        {R"({"MinApiVersion": 2.04})", "not loaded: it requires a newer API version"},
+        {R"({"Dependencies": "none"})", "loaded, but the loader keeps no record"},
+        {R"({"PreventUnloading": "no"})", ""},
+        {R"([1, 2])", "not loaded: the top level"},
+        {R"({"FullName": )", "not loaded: PluginInfo.json is not JSON"},
+    };
+    for (const Case& test : cases) {
+        const auto loaded = ReadAsTheLoaderDoes(test.text);
+        if (std::string(test.outcome).empty()) {
+            EXPECT_TRUE(std::holds_alternative<PluginInfoAsLoaded>(loaded)) << test.text;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(loaded)) << test.text;
+            EXPECT_THAT(std::get<std::string>(loaded), ::testing::StartsWith(test.outcome)) << test.text;
+        }
+    }
 }
 
 TEST_F(InstalledPlugin, TheStandinServerRunsItStraightFromThePrefixAndReloadsOverRcon)

@@ -4,14 +4,16 @@
 // leading "MM/DD/YY HH:MM" of every "line" member is replaced by those letters
 // on both sides. Prints a readable diff when they differ.
 //
-//   trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--write] SCENARIO...
+//   trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--host-names TABLE] [--write] SCENARIO...
 //   trace-check --help | --version
 //
 // With several --expected files the trace must equal their concatenation, and
 // each file is compared with its own scenario's part of the trace, so a diff
 // names the file it belongs to. --windows: the player is the Windows build, and
 // the differences docs/trace-format.md lists for it are taken out of its trace
-// before comparing. With --write the (single) expected file is rewritten from
+// before comparing. --host-names: the player was built with that table of host
+// names; the expected traces, written with the classic names, are read as such a
+// build records them. With --write the (single) expected file is rewritten from
 // the trace instead (Linux players only): read every line of it before
 // committing it.
 //
@@ -20,6 +22,7 @@
 #include "TraceDiff.h"
 #include "WindowsTrace.h"
 #include "support/ChildProcess.h"
+#include "support/HostNamesTrace.h"
 
 #include "version/VersionText.h"
 
@@ -27,6 +30,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -47,16 +51,18 @@ struct Options {
     std::vector<std::string> scenarios;
     bool windows = false;
     bool write = false;
+    std::string hostNames = "classic";
 };
 
-// What a platform's trace has changed on one event before comparing, or null.
-using PlatformRule = void (*)(nlohmann::ordered_json& event);
+// What a platform's or a build's trace has changed on one event before
+// comparing, or empty.
+using PlatformRule = std::function<void(nlohmann::ordered_json& event)>;
 
 // The trace line with its log time replaced and its members laid out as the
 // player lays them out, so hand-edited spacing does not count as a difference.
 // A line ending in "\r", as a Windows program's text output has, is read as the
 // same JSON object.
-std::string Normalised(const std::string& line, PlatformRule platform)
+std::string Normalised(const std::string& line, const PlatformRule& platform)
 {
     static const std::regex time(R"(^\d\d/\d\d/\d\d \d\d:\d\d )");
     nlohmann::ordered_json event = nlohmann::ordered_json::parse(line, nullptr, false);
@@ -72,7 +78,7 @@ std::string Normalised(const std::string& line, PlatformRule platform)
     return event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::vector<std::string> NormalisedLines(std::istream& input, PlatformRule platform)
+std::vector<std::string> NormalisedLines(std::istream& input, const PlatformRule& platform)
 {
     std::vector<std::string> lines;
     std::string line;
@@ -102,7 +108,7 @@ bool Play(const Options& options, std::vector<std::string>& trace)
         return false;
     }
     std::istringstream lines(output);
-    trace = NormalisedLines(lines, options.windows ? &WindowsTrace::AsOnLinux : nullptr);
+    trace = NormalisedLines(lines, options.windows ? PlatformRule(&WindowsTrace::AsOnLinux) : PlatformRule());
     if (status != 0) {
         std::cerr << "trace-check: " << options.player << " "
                   << (status ? "exited with status " + std::to_string(*status) : std::string("was killed")) << '\n';
@@ -139,11 +145,16 @@ constexpr int kBadArguments = 2;
 
 int Usage(std::ostream& out, int status)
 {
-    out << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--write] SCENARIO...\n"
+    out << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--host-names TABLE]\n"
+           "                   [--write] SCENARIO...\n"
            "       trace-check --help | --version\n"
            "  Plays the scenario files with PLAY_SCENARIO --trace and compares the trace with\n"
            "  the expected files, one after the other, each with its own scenario's part.\n"
            "  --windows  the player is the Windows build; its known differences are taken out\n"
+           "  --host-names TABLE\n"
+           "             the player's host names: classic (the default) or asaapi-2.03; the\n"
+           "             expected traces, written with the classic ones, are read as such a\n"
+           "             build records them\n"
            "  --write    rewrite the one expected file from the trace (Linux players only)\n"
            "  --help, -h print this and exit\n"
            "  --version  print the version and exit\n"
@@ -164,15 +175,22 @@ std::optional<int> ParseArguments(int argc, char** argv, Options& options)
             std::cout << "trace-check (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
             return 0;
         }
-        const bool takesValue = argument == "--player" || argument == "--expected";
+        const bool takesValue = argument == "--player" || argument == "--expected" || argument == "--host-names";
         if (takesValue && i + 1 == argc) {
-            std::cerr << "trace-check: " << argument << " needs a value: a file's path\n";
+            std::cerr << "trace-check: " << argument << " needs a value\n";
             return Usage(std::cerr, kBadArguments);
         }
         if (argument == "--player") {
             options.player = argv[++i];
         } else if (argument == "--expected") {
             options.expected.emplace_back(argv[++i]);
+        } else if (argument == "--host-names") {
+            options.hostNames = argv[++i];
+            if (!HostNamesTrace::IsTable(options.hostNames)) {
+                std::cerr << "trace-check: no table of host names is called " << options.hostNames
+                          << "; give classic or asaapi-2.03\n";
+                return Usage(std::cerr, kBadArguments);
+            }
         } else if (argument == "--windows") {
             options.windows = true;
         } else if (argument == "--write") {
@@ -221,7 +239,12 @@ int main(int argc, char** argv)
             std::cerr << "trace-check: cannot read " << path << '\n';
             return 1;
         }
-        expected.push_back(NormalisedLines(file, options.windows ? &WindowsTrace::AsOnWindows : nullptr));
+        expected.push_back(NormalisedLines(file, [&options](nlohmann::ordered_json& event) {
+            HostNamesTrace::AsWithTable(options.hostNames, event);
+            if (options.windows) {
+                WindowsTrace::AsOnWindows(event);
+            }
+        }));
     }
     std::vector<std::vector<std::string>> parts = ScenarioParts(actual);
     if (options.windows) {

@@ -1,6 +1,7 @@
 #include "support/Expect.h"
 
 #include "AsaApi/HostNames.h"
+#include "support/HostNamesTrace.h"
 
 namespace Expect {
 
@@ -12,9 +13,10 @@ nlohmann::json Call(const std::string& function, nlohmann::json args)
 nlohmann::json AddNewItem(const nlohmann::json& itemClass, const nlohmann::json& inventory,
                           const nlohmann::json& created)
 {
-    nlohmann::json call = Call(HostNames::kAddNewItem, {itemClass, inventory, false, false, 0.0, true, 1, false, 0.0,
-                                                        false, nullptr, 0.0, false, false, false});
+    nlohmann::json call = Call(HostNamesClassic::kAddNewItem, {itemClass, inventory, false, false, 0.0, true, 1, false,
+                                                               0.0, false, nullptr, 0.0, false, false, false});
     call["result"] = created;
+    HostNamesTrace::AsWithTable(HostNames::kTableName, call);
     return call;
 }
 

@@ -96,7 +96,9 @@ TEST_F(WindowsPlugin, AttachRegistersInOrderAndFreeLibraryRemovesInTheSameOrder)
 }
 
 // spdlog is compiled into each module here: a formatter that the plug-in's code
-// made and left in the framework's sinks would run code of the freed DLL.
+// made and left in the framework's sinks would run code of the freed DLL. The
+// sinks format with their own again, in spdlog's default layout, as a logger
+// that sets no pattern writes.
 TEST_F(WindowsPlugin, TheFrameworksSinksStillFormatAfterThePluginIsFreed)
 {
     folder.WriteConfig("{}");
@@ -104,13 +106,13 @@ TEST_F(WindowsPlugin, TheFrameworksSinksStillFormatAfterThePluginIsFreed)
     loader.Detach();
     ASSERT_FALSE(BuiltPlugin::IsLoaded());
 
-    const std::vector<spdlog::sink_ptr>& sinks = AsaApi::GetLogSinks();
+    const std::vector<spdlog::sink_ptr>& sinks = GetLogSinks();
     spdlog::logger framework("AsaApi", sinks.begin(), sinks.end());
     framework.info("after the plug-in");
     const auto lines = Events::OfKind("log");
     ASSERT_EQ(lines.size(), 1u);
     const std::string line = lines[0].at("line").get<std::string>();
-    EXPECT_NE(line.find(" [AsaApi][info] after the plug-in"), std::string::npos) << line;
+    EXPECT_NE(line.find("] [AsaApi] [info] after the plug-in"), std::string::npos) << line;
 }
 
 // The world and expectations of the Linux hook tests, met through the DLL.
@@ -186,9 +188,20 @@ TEST_F(WindowsPlugin, AMissingConfigFailsTheAttachWithItsErrorLineAndRegistersNo
     EXPECT_FALSE(BuiltPlugin::IsLoaded()) << "the loader unloads the library whose attach failed";
 
     EXPECT_EQ(Events::LogLines(), std::vector<std::string>{"error: Can't open config.json"});
-    EXPECT_EQ(Events::Registrations(), Registrations::kDetach)
-        << "nothing registered; the detach asks for every removal";
+    EXPECT_TRUE(Events::Registrations().empty())
+        << "nothing registered, so the detach Windows delivers removes nothing";
     EXPECT_EQ(Standin::LiveHostBlocks(), liveBefore);
+
+    // The plug-in's logger had set its pattern, and the library went with the
+    // failed attach: the sinks still format with code that is there.
+    Standin::GetJournal().Clear();
+    const std::vector<spdlog::sink_ptr>& sinks = GetLogSinks();
+    spdlog::logger framework("AsaApi", sinks.begin(), sinks.end());
+    framework.info("after the failed attach");
+    const auto lines = Events::OfKind("log");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].at("line").get<std::string>().find("[AsaApi] [info] after the failed attach"),
+              std::string::npos);
 }
 
 TEST_F(WindowsPlugin, ThreadAttachAndDetachChangeNothing)

@@ -10,10 +10,16 @@ struct UPrimalItem;
 struct AShooterWeapon;
 struct UPrimalInventoryComponent;
 struct APlayerController;
+// The game's own player controller; the framework passes it to console commands
+// as an APlayerController*, the same object.
+struct AShooterPlayerController;
+struct AShooterGameMode;
+struct UShooterCheatManager;
+struct UTexture2D;
 struct RCONClientConnection;
 struct UWorld;
 
-// A class reference as the game passes it by value.
+// A class reference as the game passes it: 8 bytes holding the class.
 template <typename T>
 struct TSubclassOf {
     UClass* uClass = nullptr;

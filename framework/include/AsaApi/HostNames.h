@@ -1,48 +1,23 @@
 #pragma once
 
-#include <string>
-
-// Names of the host functions and fields that the plug-in reaches through the
-// framework's lookup, written as the host spells them. Kept as std::string so a
-// lookup never builds a temporary.
-namespace HostNames {
-
-// Host allocator.
-inline const std::string kMalloc = "FMemory.Malloc(unsigned__int64,unsignedint)";
-inline const std::string kRealloc = "FMemory.Realloc(void*,unsigned__int64,unsignedint)";
-inline const std::string kFree = "FMemory.Free(void*)";
-
-// Blueprint paths.
-inline const std::string kStricmp = "FGenericPlatformStricmp.Stricmp(wchar_t*,wchar_t*)";
-inline const std::string kGetPathName = "UObjectBaseUtility.GetPathName(UObject*,FString&)";
-inline const std::string kGetClassDefaultObject = "UVictoryCore.GetClassDefaultObject(UClass*)";
-inline const std::string kClassPrivate = "UObjectBase.ClassPrivate";
-
-// Reusable consumables.
-inline const std::string kOwnerInventory = "UPrimalItem.OwnerInventory";
-inline const std::string kWeakObjectGet = "FWeakObjectPtr.Get()";
-inline const std::string kAddNewItem =
-    "UPrimalItem.AddNewItem(TSubclassOf<UPrimalItem>,UPrimalInventoryComponent*,bool,bool,float,bool,int,bool,"
-    "float,bool,TSubclassOf<UPrimalItem>,float,bool,bool,bool)";
-
-// Reusable weapons.
-inline const std::string kAssociatedPrimalItem = "AShooterWeapon.AssociatedPrimalItem";
-inline const std::string kCurrentAmmo = "AShooterWeapon.CurrentAmmo";
-
-// Restricted ammo removal.
-inline const std::string kWeaponTemplate = "UPrimalItem.WeaponTemplate";
-inline const std::string kLoadSynchronous = "TSoftClassPtr<UObject>.LoadSynchronous()";
-inline const std::string kGetDefaultObject = "UClass.GetDefaultObject(bool)";
-inline const std::string kWeaponAmmoItemTemplate = "AShooterWeapon.WeaponAmmoItemTemplate";
-inline const std::string kWeaponClipAmmo = "UPrimalItem.WeaponClipAmmo";
-
-// Reload over RCON.
-inline const std::string kRconSendMessage = "RCONClientConnection.SendMessage(int,int,FString&)";
-
-// The four intercepted game functions.
-inline const std::string kRemoveClipAmmo = "UPrimalItem.RemoveClipAmmo(bool)";
-inline const std::string kUsed = "UPrimalItem.Used(UPrimalItem*,int)";
-inline const std::string kConsumeAmmoItem = "AShooterWeapon.ConsumeAmmoItem(int)";
-inline const std::string kAddItemDurability = "UPrimalItem.AddItemDurability(float,bool)";
-
-} // namespace HostNames
+// The names of the host functions and fields that the plug-in and the stand-in
+// reach through the framework's lookup, for one game build, chosen when
+// building (CMake: QUILLMOOR_HOST_NAMES). The framework ends the server process
+// on a name the game build does not have, so the table must be the one of the
+// build the plug-in is loaded into.
+//
+// - classic (the default): the names the plug-in was first written against.
+// - asaapi-2.03: the names in the headers of the framework's API version 2.03,
+//   the current game build; the build for a real server uses this table.
+//
+// Each table is complete, so all the names of one game build read together, in
+// a namespace of its own (a test tool may read both); HostNames is the chosen
+// one. The shapes of the functions whose calls differ between builds sit beside their
+// names (HostNames::AddNewItem); the rest are in HostSignatures.h.
+#if defined(ASAAPI_HOST_NAMES_ASAAPI_2_03)
+#include "AsaApi/HostNames/AsaApi203.h"
+namespace HostNames = HostNamesAsaApi203;
+#else
+#include "AsaApi/HostNames/Classic.h"
+namespace HostNames = HostNamesClassic;
+#endif

@@ -2,6 +2,7 @@
 
 #include "AsaApi/FString.h"
 #include "AsaApi/GameTypes.h"
+#include "AsaApi/HostNames.h"
 #include "AsaApi/Rcon.h"
 
 #include <cstdint>
@@ -19,11 +20,11 @@ using GetPathName = void (*)(const UObject* self, const UObject* stopOuter, FStr
 using GetClassDefaultObject = UObject* (*)(UClass* uClass);
 
 using WeakObjectGet = UObject* (*)(FWeakObjectPtr* self, int evenIfPendingKill);
-using AddNewItem = UPrimalItem* (*)(TSubclassOf<UPrimalItem> itemClass, UPrimalInventoryComponent* inventory, bool,
-                                    bool, float, bool, int, bool, float, bool, TSubclassOf<UPrimalItem>, float, bool,
-                                    bool, bool);
+// The item creation differs between game builds: HostNames::AddNewItem.
+using AddNewItem = HostNames::AddNewItem::Function;
 
-using LoadSynchronous = UClass* (*)(void* softClassPtr);
+// Called with the address of a soft class pointer, in every game build.
+using ResolveSoftClass = UClass* (*)(void* softClassPtr);
 using GetDefaultObject = UObject* (*)(UClass* self, bool createIfNeeded);
 
 using RconSendMessage = void (*)(RCONClientConnection* self, int requestId, int type, FString* text);

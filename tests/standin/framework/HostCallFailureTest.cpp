@@ -20,7 +20,13 @@ namespace {
 template <typename Function>
 Function Host(const std::string& name)
 {
-    return reinterpret_cast<Function>(AsaApi::GetAddress(name));
+    return reinterpret_cast<Function>(GetAddress(name));
+}
+
+// The field lookup's integer as an address; 0 is a field the host does not know.
+const void* FieldAddress(const void* object, const std::string& name)
+{
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(GetAddress(object, name)));
 }
 
 class HostCallFailure : public ::testing::Test {
@@ -83,12 +89,12 @@ TEST_F(HostCallFailure, AFieldLooksUpAsNullOnEveryObjectUntilLifted)
     Standin::GameItem& berry = world.AddItem("berry", nullptr, nullptr);
 
     Standin::FailHostCall(HostNames::kWeaponClipAmmo);
-    EXPECT_EQ(AsaApi::GetAddress(&tonic, HostNames::kWeaponClipAmmo), nullptr);
-    EXPECT_EQ(AsaApi::GetAddress(&berry, HostNames::kWeaponClipAmmo), nullptr);
-    EXPECT_EQ(AsaApi::GetAddress(&tonic, HostNames::kWeaponTemplate), &tonic.weaponTemplate);
+    EXPECT_EQ(FieldAddress(&tonic, HostNames::kWeaponClipAmmo), nullptr);
+    EXPECT_EQ(FieldAddress(&berry, HostNames::kWeaponClipAmmo), nullptr);
+    EXPECT_EQ(FieldAddress(&tonic, HostNames::kWeaponTemplate), &tonic.weaponTemplate);
 
     Standin::StopFailingHostCall(HostNames::kWeaponClipAmmo);
-    EXPECT_EQ(AsaApi::GetAddress(&tonic, HostNames::kWeaponClipAmmo), &tonic.weaponClipAmmo);
+    EXPECT_EQ(FieldAddress(&tonic, HostNames::kWeaponClipAmmo), &tonic.weaponClipAmmo);
 }
 
 TEST_F(HostCallFailure, ResetLiftsEveryFailure)
@@ -98,7 +104,7 @@ TEST_F(HostCallFailure, ResetLiftsEveryFailure)
     Standin::FailHostCall(HostNames::kClassPrivate);
     Standin::Reset();
     Standin::GameItem& tonic = Standin::GetWorld().AddItem("tonic", nullptr, nullptr);
-    EXPECT_EQ(AsaApi::GetAddress(&tonic, HostNames::kClassPrivate), &tonic.classPrivate);
+    EXPECT_EQ(FieldAddress(&tonic, HostNames::kClassPrivate), &tonic.classPrivate);
     hostFree(hostRealloc(hostMalloc(8, 0), 64, 0));
 }
 

@@ -19,7 +19,7 @@ namespace {
 template <typename Function>
 Function Host(const std::string& name)
 {
-    return reinterpret_cast<Function>(AsaApi::GetAddress(name));
+    return reinterpret_cast<Function>(GetAddress(name));
 }
 
 const auto hostMalloc = Host<HostSignatures::Malloc>(HostNames::kMalloc);

@@ -21,20 +21,20 @@ protected:
 
 TEST_F(ReplaceHostFunction, TheLookupGivesTheReplacementUntilReset)
 {
-    void* own = AsaApi::GetAddress(HostNames::kAddNewItem);
+    void* own = GetAddress(HostNames::kAddNewItem);
     ASSERT_NE(own, nullptr);
     Standin::ReplaceHostFunction(HostNames::kAddNewItem, reinterpret_cast<void*>(&Replacement));
-    EXPECT_EQ(AsaApi::GetAddress(HostNames::kAddNewItem), reinterpret_cast<void*>(&Replacement));
-    EXPECT_NE(AsaApi::GetAddress(HostNames::kUsed), reinterpret_cast<void*>(&Replacement)) << "only that name";
+    EXPECT_EQ(GetAddress(HostNames::kAddNewItem), reinterpret_cast<void*>(&Replacement));
+    EXPECT_NE(GetAddress(HostNames::kUsed), reinterpret_cast<void*>(&Replacement)) << "only that name";
     Standin::Reset();
-    EXPECT_EQ(AsaApi::GetAddress(HostNames::kAddNewItem), own);
+    EXPECT_EQ(GetAddress(HostNames::kAddNewItem), own);
 }
 
 TEST_F(ReplaceHostFunction, AForgottenNameStaysForgotten)
 {
     Standin::ReplaceHostFunction(HostNames::kAddNewItem, reinterpret_cast<void*>(&Replacement));
     Standin::ForgetHostName(HostNames::kAddNewItem);
-    EXPECT_EQ(AsaApi::GetAddress(HostNames::kAddNewItem), nullptr);
+    EXPECT_EQ(GetAddress(HostNames::kAddNewItem), nullptr);
 }
 
 // A name the host does not have would leave a benchmark measuring the host's own.

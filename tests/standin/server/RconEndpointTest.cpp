@@ -212,7 +212,7 @@ protected:
             Standin::MakeFString(name),
             [texts, thenThrow](RCONClientConnection* connection, RCONPacket* packet, UWorld*) {
                 const auto sendMessage =
-                    reinterpret_cast<HostSignatures::RconSendMessage>(AsaApi::GetAddress(HostNames::kRconSendMessage));
+                    reinterpret_cast<HostSignatures::RconSendMessage>(GetAddress(HostNames::kRconSendMessage));
                 for (const std::string& text : texts) {
                     FString message = Standin::MakeFString(text);
                     sendMessage(connection, packet->id, kResponseValue, &message);
