@@ -28,12 +28,12 @@ class LogFile {
 public:
     LogFile() : path(std::filesystem::temp_directory_path() / "quillmoor-bench-debug.log")
     {
-        AsaApi::GetLogSinks().assign({std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true)});
+        GetLogSinks().assign({std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true)});
         InitPluginLogger(GetPluginLogger(), "Quillmoor");
     }
     ~LogFile()
     {
-        AsaApi::GetLogSinks().assign({CountingSink::Instance()});
+        GetLogSinks().assign({CountingSink::Instance()});
         InitPluginLogger(GetPluginLogger(), "Quillmoor");
         std::error_code ignored;
         std::filesystem::remove(path, ignored);

@@ -143,6 +143,18 @@ while IFS=$'\t' read -r file included; do
     fi
 done < <(quoted_includes "$root/common")
 
+# Whether `included` is a file of the tree itself, below a folder that holds
+# `file` (a copy of another project's headers, say, included by their own paths).
+own_file() {
+    local folder
+    folder=$(dirname "$1")
+    while [ "${#folder}" -gt "${#3}" ]; do
+        [ -f "$folder/$2" ] && return 0
+        folder=$(dirname "$folder")
+    done
+    return 1
+}
+
 # The tests, the benchmark and the fuzz targets stand above everything else,
 # and none of them above another: the benchmark and the fuzz targets take of
 # the tests only what they share with them.
@@ -154,6 +166,8 @@ for tree in tests bench fuzz; do
             if [ ! -f "$(dirname "$file")/$included" ] && ! is_standin_header "$included"; then
                 fault "$file: includes \"$included\", which is neither beside it nor a header of the stand-in"
             fi
+        elif own_file "$file" "$included" "$root/$tree"; then
+            :
         elif [ "$top" = "AsaApi" ] || is_src_folder "$top" || is_common_folder "$top"; then
             :
         elif [ "$top" = "reference" ] || { [ "$top" = "seams" ] && [ "$tree" != "fuzz" ]; }; then
