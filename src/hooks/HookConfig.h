@@ -11,7 +11,13 @@
 // read Debug and the hook's own list, in that order.
 class HookConfig {
 public:
-    explicit HookConfig(ConfigList list) : debug(IsDebugEnabled(*config)), entries(GetConfiguredList(*config, list)) {}
+    explicit HookConfig(ConfigList list) : entries(GetConfiguredList(*config, list))
+    {
+        if (config->lookupFails) {
+            ReportLookupFailures(*config);
+        }
+        debug = IsDebugEnabled(*config);
+    }
     HookConfig(const HookConfig&) = delete;
     HookConfig& operator=(const HookConfig&) = delete;
 
@@ -44,6 +50,6 @@ public:
 
 private:
     ConfigReader config;
-    bool debug;
     const CompiledList& entries;
+    bool debug = false;
 };

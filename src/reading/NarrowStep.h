@@ -16,8 +16,6 @@ class NulWatch {
 public:
     bool SawNul() const { return nulBits != 0; }
     void See(char narrow) { nulBits |= static_cast<std::uint32_t>(narrow == '\0'); }
-    // One bit per byte of a step, set where the byte is a NUL.
-    void See(std::uint32_t nulMask) { nulBits |= nulMask; }
 
 private:
     std::uint32_t nulBits = 0;
@@ -59,10 +57,11 @@ struct ScalarSteps {
 };
 
 #ifdef QUILLMOOR_HAS_SSE2
-// The same step with SSE2, in two halves of 16 units. Each unit is first held
-// to at most 0x80 (x - max(x - 0x80, 0)), so the pack keeps it whole; the one
-// byte above 127 left, 0x80, becomes "?". Setting bit 5 of every byte folds
-// "D" onto "d", so one compare finds both.
+// The same step with SSE2, for the units a path name is made of: every unit
+// from 1 to 127 packs to itself, a byte above 0 as a signed number. A step
+// that holds anything else (a NUL, which packs to 0, or a unit above 127, which
+// packs to 0 or to a byte above 127) is rare, and the portable step narrows it.
+// Setting bit 5 of every byte folds "D" onto "d", so one compare finds both.
 struct Sse2Steps {
     static constexpr std::int32_t kUnits = kNarrowStepUnits;
 
@@ -70,30 +69,37 @@ struct Sse2Steps {
     static std::uint32_t Whole(const Unit* units, char* out, NulWatch& nuls)
     {
         static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
-        std::uint32_t nulBits = 0;
-        const std::uint32_t letters = Half(units, out, nulBits, 0) | Half(units + 16, out + 16, nulBits, 16);
-        nuls.See(nulBits);
-        return letters;
+        const __m128i low = Packed(units);
+        const __m128i high = Packed(units + 16);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i packedAsIs = _mm_and_si128(_mm_cmpgt_epi8(low, zero), _mm_cmpgt_epi8(high, zero));
+        if (_mm_movemask_epi8(packedAsIs) != 0xFFFF) {
+            return UnitByUnit(units, out, nuls);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), high);
+        return Letters(low) | Letters(high) << 16;
     }
 
 private:
-    // Narrows 16 units; returns one bit per "D" or "d", and adds one per NUL
-    // to `nulBits`, both from bit `shift` on.
+    // Out of line, as it is rare: the usual step then keeps no registers for it.
     template <typename Unit>
-    static std::uint32_t Half(const Unit* units, char* out, std::uint32_t& nulBits, int shift)
+    QUILLMOOR_NOINLINE static std::uint32_t UnitByUnit(const Unit* units, char* out, NulWatch& nuls)
     {
-        const __m128i highest = _mm_set1_epi16(0x80);
-        auto clamped = [&](const Unit* from) {
-            const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            return _mm_sub_epi16(wide, _mm_subs_epu16(wide, highest));
-        };
-        const __m128i packed = _mm_packus_epi16(clamped(units), clamped(units + 8));
-        const __m128i above = _mm_cmplt_epi8(packed, _mm_setzero_si128());
-        const __m128i bytes = _mm_xor_si128(packed, _mm_and_si128(above, _mm_set1_epi8(static_cast<char>(0x80 ^ '?'))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-        nulBits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()))) << shift;
+        return ScalarSteps::Whole(units, out, nuls);
+    }
+    // 16 units packed into 16 bytes, those above 255 saturated.
+    template <typename Unit>
+    static __m128i Packed(const Unit* units)
+    {
+        return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units)),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 8)));
+    }
+    // One bit per "D" or "d" among 16 bytes.
+    static std::uint32_t Letters(__m128i bytes)
+    {
         const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d')))) << shift;
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d'))));
     }
 };
 // The step the plug-in and its tools narrow with.

@@ -41,10 +41,10 @@ TEST(CompiledList, CountsTheEntriesThatMatchOneByOne)
     EXPECT_EQ(snapshot->List(ConfigList::ReusableTools).CountMatches(path), 2);
 }
 
-// The hash reads texts in pieces of 16 bytes (8 or fewer for a short text), in
-// rounds of 128, and ends on a piece that overlaps the one before: every length
-// around those steps must find itself, copied elsewhere, and nothing that
-// differs from it in one byte.
+// The hash reads texts in pieces of 16 bytes (8, 4 or fewer for a short text)
+// and ends on a piece that overlaps the one before: every length around those
+// steps must find itself, copied elsewhere, and nothing that differs from it in
+// one byte.
 TEST(CompiledList, FindsEntriesOfEveryLengthAndNoNearMiss)
 {
     json entries = json::array();
