@@ -7,7 +7,7 @@
 #include "HookRuns.h"
 #include "Standin.h"
 #include "config/ConfigStore.h"
-#include "support/OperatorNewSeam.h"
+#include "seams/OperatorNewSeam.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,10 +3,10 @@
 #include "BenchWorld.h"
 #include "Standin.h"
 #include "config/ConfigPath.h"
-#include "config/ConfigSnapshot.h"
-#include "config/ConfigText.h"
 #include "config/ReadConfig.h"
 #include "identity/PluginIdentity.h"
+#include "reading/ConfigSnapshot.h"
+#include "reading/ConfigText.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         context.plan.rounds = options.rounds;
         context.reloadRounds = options.reloadRounds;
         context.random.seed(options.seed);
+        context.instructionCounts = options.instructions;
         PrepareBenchWorld();
         PlanFloors();
         context.objects = AddHookObjects();

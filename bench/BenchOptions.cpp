@@ -19,6 +19,7 @@ std::string GroupNames() { return ChoiceOf(kRowGroups, GroupName); }
 void Usage(std::ostream& out)
 {
     out << "usage: quillmoor_bench [--rounds N] [--reload-rounds N] [--seed N] [--only GROUP]\n"
+           "                       [--instructions FILE]\n"
            "       quillmoor_bench --help | --version\n"
            "  Times the plug-in's hooks on the stand-in host against their floors and prints\n"
            "  one table; every row states its target, and the last line how many were met.\n"
@@ -27,7 +28,9 @@ void Usage(std::ostream& out)
            "  --seed N           seed of the shuffled order (default 1)\n"
            "  --only GROUP       one group of rows: "
         << GroupNames() << "\n"
-        << "  --help, -h         print this and exit\n"
+        << "  --instructions FILE  the instruction counts that scripts/bench-instructions.sh\n"
+           "                     wrote, held against their budget (scripts/bench.sh passes them)\n"
+           "  --help, -h         print this and exit\n"
            "  --version          print the version and exit\n"
            "  Exit status: 0 the table was printed (whether or not every target was met),\n"
            "  1 it could not measure (the host lacks a function, or a hook and its floor\n"
@@ -55,7 +58,7 @@ std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOpt
             return kBenchRan;
         }
         const bool takesNumber = option == "--rounds" || option == "--reload-rounds" || option == "--seed";
-        if (!takesNumber && option != "--only") {
+        if (!takesNumber && option != "--only" && option != "--instructions") {
             return BadUsage(option.starts_with('-') ? "unknown option " + std::string(option)
                                                     : "unexpected argument \"" + std::string(option) + "\"");
         }
@@ -63,6 +66,10 @@ std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOpt
             return BadUsage(std::string(option) + " needs a value");
         }
         const std::string_view value = argv[++index];
+        if (option == "--instructions") {
+            options.instructions = value;
+            continue;
+        }
         if (option == "--only") {
             if (!NamedIn(kRowGroups, GroupName, value)) {
                 return BadUsage("no group of rows is named \"" + std::string(value) + "\": give " + GroupNames());

@@ -12,6 +12,8 @@ struct BenchOptions {
     int reloadRounds = 5;
     unsigned seed = 1;
     std::string only; // empty: every group
+    // The instruction counts to hold against their budget; empty: none.
+    std::string instructions;
 };
 
 // Reads the command line into `options`. Returns the exit status when the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AsaApi/GameTypes.h"
-#include "config/ConfigList.h"
+#include "reading/ConfigList.h"
 
 #include <array>
 #include <string>

@@ -1,42 +1,51 @@
-// Makes a number of calls of one hook, or of its floor, in one function of its
-// own, so that a tool counting instructions per function (Callgrind) can tell
-// what one call costs. Unlike a time, the count is the same from run to run,
-// and on a machine whose other tenants leave a core little room, the time of a
-// hook against its floor comes close to the ratio of their counts.
-// scripts/bench-instructions.sh runs it under Callgrind.
+// Makes the calls of every probed case (ProbeCases: each hook and its floor, at
+// 16 and 65,536 other entries, the object listed and not, Debug off), each
+// case's in one function between Callgrind's switches, and has Callgrind dump
+// the case's count under the case's name. Unlike a time, the count is the same
+// from run to run. scripts/bench-instructions.sh runs it under Callgrind;
+// without Callgrind the switches do nothing.
 #include "BenchConfig.h"
 #include "BenchWorld.h"
 #include "CommandLine.h"
 #include "FloorRuns.h"
 #include "HookRuns.h"
+#include "ProbeCases.h"
 #include "config/ConfigStore.h"
 #include "version/VersionText.h"
 
+// Callgrind's switches, from Debian's valgrind package; without it the probe
+// makes its calls uncounted (scripts/bench-instructions.sh installs it).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
+
 #include <cstdint>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// Entries besides the object's own: enough that a look-up meets other entries.
-constexpr std::size_t kOtherEntries = 16;
 constexpr std::int64_t kWarmUpCalls = 1000;
-
-// The hooks' names, as a choice.
-std::string HookNames() { return ChoiceOf(kHooks, NameOf); }
 
 void Usage(std::ostream& out)
 {
-    out << "usage: quillmoor_call_probe HOOK listed|unlisted hook|floor CALLS\n"
+    out << "usage: quillmoor_call_probe CALLS\n"
            "       quillmoor_call_probe --help | --version\n"
-           "  Makes CALLS calls of the hook HOOK, or of its floor, with the object listed\n"
-           "  or not among 16 other entries, Debug off, after 1,000 calls to warm up. Only\n"
-           "  the calls made in the function ProbedCalls are the ones to count.\n"
-           "  HOOK: "
-        << HookNames() << "\n"
-        << "  Exit status: 0 the calls were made (or --help, --version), 1 they could not\n"
+           "  Makes CALLS calls of each hook and of its floor, with 16 and with 65,536 other\n"
+           "  entries in each list, the object listed and not, Debug off, each after 1,000\n"
+           "  calls to warm up. Run under Callgrind (valgrind --tool=callgrind\n"
+           "  --instr-atstart=no --collect-atstart=no), it has each case's calls counted\n"
+           "  apart and dumped under the case's name, such as \"Used 16 listed hook\".\n"
+           "  Exit status: 0 the calls were made (or --help, --version), 1 they could not\n"
            "  be made, 2 bad command line.\n";
 }
 
@@ -46,9 +55,18 @@ int BadUsage(const std::string& message)
     return kBenchBadUsage;
 }
 
-// The only function of its body: a twin for the warm-up would be folded into
-// it by the linker, and Callgrind would count the warm-up too.
+// The only function of its body, so that the linker folds no twin into it.
 [[gnu::noinline]] void ProbedCalls(Run run, const HookObjects& objects, std::int64_t calls) { run(objects, calls); }
+
+// The calls of one side of one case, counted apart.
+void Probe(const std::string& name, Run run, const HookObjects& objects, std::int64_t calls)
+{
+    run(objects, kWarmUpCalls);
+    CALLGRIND_TOGGLE_COLLECT;
+    ProbedCalls(run, objects, calls);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+}
 
 } // namespace
 
@@ -63,35 +81,31 @@ int main(int argc, char** argv)
         std::cout << "quillmoor_call_probe (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
         return kBenchRan;
     }
-    if (argc != 5) {
-        return BadUsage("give HOOK, listed or unlisted, hook or floor, and CALLS");
+    if (argc != 2) {
+        return BadUsage("give CALLS, the number of calls of each case");
     }
-    const std::optional<Hook> hook = NamedIn(kHooks, NameOf, argv[1]);
-    if (!hook) {
-        return BadUsage("no hook is named \"" + std::string(argv[1]) + "\": give " + HookNames());
-    }
-    const std::string_view listCase = argv[2];
-    if (listCase != "listed" && listCase != "unlisted") {
-        return BadUsage("give listed or unlisted, not \"" + std::string(listCase) + "\"");
-    }
-    const std::string_view side = argv[3];
-    if (side != "hook" && side != "floor") {
-        return BadUsage("give hook or floor, not \"" + std::string(side) + "\"");
-    }
-    const std::optional<std::int64_t> calls = PositiveNumber<std::int64_t>(argv[4]);
+    const std::optional<std::int64_t> calls = PositiveNumber<std::int64_t>(argv[1]);
     if (!calls) {
-        return BadUsage("CALLS needs a whole number from 1 up, not \"" + std::string(argv[4]) + "\"");
+        return BadUsage("CALLS needs a whole number from 1 up, not \"" + std::string(argv[1]) + "\"");
     }
     try {
-        const bool listed = listCase == "listed";
         PrepareBenchWorld();
         PlanFloors();
         const HookObjects objects = AddHookObjects();
-        PublishConfig(Compiled(ListsDocument(kOtherEntries, listed, false)));
-        const Run run =
-            side == "hook" ? HookRun(*hook) : FloorRun(*hook, listed ? ListCase::Listed : ListCase::Unlisted);
-        run(objects, kWarmUpCalls);
-        ProbedCalls(run, objects, *calls);
+        // Every config compiled before anything is counted: compiling is no part of a call.
+        std::map<std::pair<std::size_t, bool>, std::shared_ptr<const ConfigSnapshot>> configs;
+        for (const std::size_t others : kProbedOtherEntries) {
+            for (const bool listed : {false, true}) {
+                configs[{others, listed}] = Compiled(ListsDocument(others, listed, false));
+            }
+        }
+        CALLGRIND_START_INSTRUMENTATION;
+        for (const ProbeCase& probeCase : ProbeCases()) {
+            PublishConfig(configs.at({probeCase.others, probeCase.listed}));
+            Probe(ProbeCaseName(probeCase, ProbeSide::Hook), HookRun(probeCase.hook), objects, *calls);
+            const Run floor = FloorRun(probeCase.hook, probeCase.listed ? ListCase::Listed : ListCase::Unlisted);
+            Probe(ProbeCaseName(probeCase, ProbeSide::Floor), floor, objects, *calls);
+        }
         return kBenchRan;
     } catch (const std::exception& failure) {
         std::cerr << "quillmoor_call_probe: " << failure.what() << '\n';

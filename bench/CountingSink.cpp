@@ -1,6 +1,6 @@
 #include "CountingSink.h"
 
-#include "support/OperatorNewSeam.h"
+#include "seams/OperatorNewSeam.h"
 
 const std::shared_ptr<CountingSink>& CountingSink::Instance()
 {

@@ -47,7 +47,8 @@ T* Field(const void* object, const std::string& name)
 }
 
 // The host's compares while one blueprint path is built: "_C" at the end, and
-// "efault__" past each "D" or "d" that could begin a "Default__".
+// "efault__" past each "D" or "d" followed by an "e" that could begin a
+// "Default__".
 struct PathPlan {
     std::int32_t suffixAt = -1; // -1: a path name too short to end in "_C"
     std::vector<std::int32_t> markersAt;
@@ -74,7 +75,8 @@ PathPlan PlanFor(const std::u16string& pathName)
     }
     for (std::int32_t position = 0; position < length; ++position) {
         const char16_t unit = pathName[static_cast<std::size_t>(position)];
-        if (position + kDefaultLength <= length && (unit == u'D' || unit == u'd')) {
+        const char16_t next = position + 1 < length ? pathName[static_cast<std::size_t>(position) + 1] : u'\0';
+        if (position + kDefaultLength <= length && (unit == u'D' || unit == u'd') && (next == u'e' || next == u'E')) {
             plan.markersAt.push_back(position);
             if (FGenericPlatformStricmp::Strnicmp(pathName.data() + position + 1, HOST_TEXT("efault__"), 8) == 0) {
                 position += kDefaultLength - 1;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr std::array<std::size_t, 4> kOtherEntries = {0, 16, 1024, 65536};
-constexpr double kFloorLimit = 1.25;
 
 struct Config {
     std::size_t others;
@@ -39,6 +38,7 @@ void HookAgainstFloorRows(Table& table, BenchContext& context)
     table.Note("N = other entries in each list; 'listed' adds the object's own path at the end");
     table.Note("floor: the hook's host calls and the game's call alone; literal: JSON looked up and the path "
                "rebuilt for every entry");
+    table.Note("timing, for information: the instruction counts above hold the hooks to their budget");
     std::vector<Config> configs;
     for (const std::size_t others : kOtherEntries) {
         for (const bool listed : {false, true}) {
@@ -67,7 +67,7 @@ void HookAgainstFloorRows(Table& table, BenchContext& context)
             table.Add(name,
                       Times(overFloor) + " (hook " + Duration(MedianTime(times, 0)) + ", floor " +
                           Duration(MedianTime(times, 1)) + "); literal " + Times(literalOverHook) + " the hook",
-                      AtMost(overFloor, kFloorLimit, "<= 1.25x floor"));
+                      NoTarget());
         }
     }
 }

@@ -11,7 +11,7 @@
 #include "hooks/ReusableWeapons.h"
 #include "host/HostField.h"
 #include "logging/TraceLine.h"
-#include "support/ReferenceBlueprintPath.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include <nlohmann/json.hpp>
 

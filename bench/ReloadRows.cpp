@@ -5,7 +5,7 @@
 
 #include "BenchConfig.h"
 #include "hooks/ReusableTools.h"
-#include "support/OperatorNewSeam.h"
+#include "seams/OperatorNewSeam.h"
 
 #include <algorithm>
 #include <array>

@@ -5,6 +5,7 @@
 #include "Table.h"
 
 #include <random>
+#include <string>
 
 // What every group of rows shares.
 struct BenchContext {
@@ -13,10 +14,14 @@ struct BenchContext {
     int reloadRounds = 5;
     std::mt19937 random;
     HookObjects objects; // the main thread's
+    // The instruction counts of scripts/bench-instructions.sh; none when empty.
+    std::string instructionCounts;
 };
 
 // Each group of rows of the report, one file each, in the order they run.
+void InstructionRows(Table& table, BenchContext& context);
 void HookAgainstFloorRows(Table& table, BenchContext& context);
+void DebugRows(Table& table, BenchContext& context);
 void AllocationRows(Table& table, BenchContext& context);
 void TwoThreadRows(Table& table, BenchContext& context);
 void ReloadRows(Table& table, BenchContext& context);
@@ -29,6 +34,7 @@ struct RowGroup {
     void (*rows)(Table& table, BenchContext& context);
 };
 inline constexpr RowGroup kRowGroups[] = {
-    {"floors", &HookAgainstFloorRows}, {"allocations", &AllocationRows},         {"threads", &TwoThreadRows},
-    {"reloads", &ReloadRows},          {"short-threads", &ShortLivedThreadRows}, {"checker", &CheckerRows},
+    {"instructions", &InstructionRows},       {"floors", &HookAgainstFloorRows}, {"debug", &DebugRows},
+    {"allocations", &AllocationRows},         {"threads", &TwoThreadRows},       {"reloads", &ReloadRows},
+    {"short-threads", &ShortLivedThreadRows}, {"checker", &CheckerRows},
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kNameWidth = 50;
+constexpr int kNameWidth = 54;
 constexpr int kFigureWidth = 64;
 constexpr int kTargetWidth = 17;
 

@@ -3,8 +3,8 @@
 // and each list up as members and compares every entry with the path as JSON
 // values, on a handful of paths drawn from the document's own entries and
 // altered by a byte.
-#include "config/ConfigList.h"
-#include "config/ConfigSnapshot.h"
+#include "reading/ConfigList.h"
+#include "reading/ConfigSnapshot.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "Standin.h"
 #include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
-#include "support/ReferenceBlueprintPath.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include "commands/OwnLibraryPath.h"
 #include "config/ReadConfig.h"
 #include "host/HostFunctions.h"
-#include "logging/BoundedText.h"
 #include "logging/PluginLogger.h"
+#include "reading/BoundedText.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/ConfigList.h"
-#include "config/ConfigSnapshot.h"
+#include "reading/ConfigList.h"
+#include "reading/ConfigSnapshot.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ConfigSnapshot.h"
+#include "reading/ConfigSnapshot.h"
 
 #include <atomic>
 #include <cstddef>

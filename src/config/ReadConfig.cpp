@@ -1,9 +1,9 @@
 #include "config/ReadConfig.h"
 
 #include "config/ConfigPath.h"
-#include "config/ConfigSnapshot.h"
 #include "config/ConfigStore.h"
-#include "config/ConfigText.h"
+#include "reading/ConfigSnapshot.h"
+#include "reading/ConfigText.h"
 
 #include <mutex>
 

@@ -6,9 +6,9 @@
 #include "hooks/HookTable.h"
 #include "host/HostFunctions.h"
 #include "identity/PluginIdentity.h"
-#include "logging/BoundedText.h"
 #include "logging/ErrorLine.h"
 #include "logging/PluginLogger.h"
+#include "reading/BoundedText.h"
 
 #include <exception>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "config/ConfigLookup.h"
 #include "config/ConfigStore.h"
-#include "items/NarrowText.h"
 #include "logging/TraceLine.h"
+#include "reading/NarrowText.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include "AsaApi/HostNames.h"
 #include "host/HostField.h"
 #include "host/HostFunctions.h"
-#include "items/NarrowPathName.h"
+#include "reading/NarrowPathName.h"
 
 namespace {
 

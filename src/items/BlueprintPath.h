@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AsaApi/GameTypes.h"
-#include "items/NarrowText.h"
+#include "reading/NarrowText.h"
 
 // The blueprint path identifies a class in config.json: "Blueprint'", the path
 // name of the class's default object less a trailing "_C", and "'", with every

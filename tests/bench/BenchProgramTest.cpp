@@ -1,4 +1,4 @@
-// The benchmark and the probe of one hook's calls as a maintainer runs them:
+// The benchmark and the probe of the hooks' calls as a maintainer runs them:
 // --help and --version, and a bad command line refused at once, with exit
 // status 2 and one line saying what to give instead, before anything is
 // measured.
@@ -48,7 +48,8 @@ TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
     };
     const std::vector<Case> cases = {
         {{"--only", "floor"},
-         "no group of rows is named \"floor\": give floors, allocations, threads, reloads, short-threads or checker"},
+         "no group of rows is named \"floor\": give instructions, floors, debug, allocations, threads, reloads, "
+         "short-threads or checker"},
         {{"--only", "floors", "--rounds", "12x"}, "--rounds needs a whole number from 1 up, not \"12x\""},
         {{"--reload-rounds", "0"}, "--reload-rounds needs a whole number from 1 up, not \"0\""},
         {{"--seed", "-3"}, "--seed needs a whole number from 1 up, not \"-3\""},
@@ -78,13 +79,10 @@ TEST(CallProbeProgram, HelpVersionAndBadCommandLines)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{}, "give HOOK, listed or unlisted, hook or floor, and CALLS"},
-        {{"Used", "listed", "hook"}, "give HOOK, listed or unlisted, hook or floor, and CALLS"},
-        {{"Use", "listed", "hook", "10"},
-         "no hook is named \"Use\": give RemoveClipAmmo, Used, ConsumeAmmoItem or AddItemDurability"},
-        {{"Used", "Listed", "hook", "10"}, "give listed or unlisted, not \"Listed\""},
-        {{"Used", "listed", "both", "10"}, "give hook or floor, not \"both\""},
-        {{"Used", "listed", "hook", "1e3"}, "CALLS needs a whole number from 1 up, not \"1e3\""},
+        {{}, "give CALLS, the number of calls of each case"},
+        {{"Used", "10"}, "give CALLS, the number of calls of each case"},
+        {{"1e3"}, "CALLS needs a whole number from 1 up, not \"1e3\""},
+        {{"0"}, "CALLS needs a whole number from 1 up, not \"0\""},
     };
     for (const Case& test : cases) {
         const FinishedRun run = RunProbe(test.arguments);

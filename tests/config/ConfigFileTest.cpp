@@ -3,10 +3,10 @@
 #include "support/PluginFolder.h"
 
 #include "Standin.h"
-#include "config/ConfigFile.h"
-#include "config/ConfigFileSource.h"
 #include "config/ConfigStore.h"
 #include "config/ReadConfig.h"
+#include "reading/ConfigFile.h"
+#include "reading/ConfigFileSource.h"
 
 #include <fcntl.h>
 #include <unistd.h>

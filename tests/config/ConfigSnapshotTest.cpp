@@ -1,6 +1,6 @@
 // Compiling a config document into the lists the hooks look paths up in.
-#include "config/ConfigSnapshot.h"
-#include "support/ReferenceBlueprintPath.h"
+#include "reading/ConfigSnapshot.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // A pin that cannot allocate: the thread's calls stay as they were, so its next
 // call pins as usual and the reloads still free what no call reads.
 #include "config/ConfigStore.h"
-#include "support/OperatorNewSeam.h"
+#include "seams/OperatorNewSeam.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,8 +2,8 @@
 // narrow form the hooks compare and trace, built both ways the plug-in builds it.
 #include "items/BlueprintPath.h"
 #include "host/HostFunctions.h"
-#include "items/NarrowPathName.h"
-#include "support/ReferenceBlueprintPath.h"
+#include "reading/NarrowPathName.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include "GameWorld.h"
 #include "Standin.h"
@@ -261,7 +261,7 @@ TEST_F(EachNarrowing, CutsADefaultMarkerAtEveryPlaceBeforeAndInsideTheTail)
     auto filler = [](std::size_t count) {
         std::u16string text;
         for (std::size_t at = 0; at < count; ++at) {
-            text += u"ad/"[at % 3];
+            text += u"ade/"[at % 4];
         }
         return text;
     };

@@ -5,7 +5,7 @@
 #include "check/FindingPrinter.h"
 #include "check/PathFinder.h"
 #include "check/Utf8Arguments.h"
-#include "logging/BoundedText.h"
+#include "reading/BoundedText.h"
 #include "version/VersionText.h"
 
 #include <nlohmann/json.hpp>

@@ -6,14 +6,14 @@
 #include "check/ParseMistakes.h"
 #include "check/PrintableText.h"
 #include "check/Utf8Arguments.h"
-#include "config/ConfigFile.h"
-#include "config/ConfigFileSource.h"
-#include "config/ConfigList.h"
 #include "config/ConfigPath.h"
-#include "config/ConfigSnapshot.h"
-#include "config/ConfigText.h"
-#include "config/OpenConfigFile.h"
-#include "logging/BoundedText.h"
+#include "reading/BoundedText.h"
+#include "reading/ConfigFile.h"
+#include "reading/ConfigFileSource.h"
+#include "reading/ConfigList.h"
+#include "reading/ConfigSnapshot.h"
+#include "reading/ConfigText.h"
+#include "reading/OpenConfigFile.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ConfigList.h"
+#include "reading/ConfigList.h"
 
 #include <optional>
 #include <string>

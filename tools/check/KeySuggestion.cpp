@@ -1,6 +1,6 @@
 #include "check/KeySuggestion.h"
 
-#include "config/ConfigList.h"
+#include "reading/ConfigList.h"
 #include "spelling/ProbableName.h"
 
 #include <algorithm>

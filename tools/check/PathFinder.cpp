@@ -1,6 +1,6 @@
 #include "check/PathFinder.h"
 
-#include "items/NarrowPathName.h"
+#include "reading/NarrowPathName.h"
 
 #include <utf8.h>
 

@@ -43,7 +43,7 @@ CheckerRun RunChecker(const std::vector<std::string>& arguments)
         throw std::runtime_error("QUILLMOOR_CHECK_PROGRAM names no program; run this test through ctest");
     }
     std::vector<std::string> argv;
-    const std::string runner = FromEnvironment("QUILLMOOR_CHECK_RUNNER");
+    const std::string runner = FromEnvironment("QUILLMOOR_WINE");
     if (!runner.empty()) {
         argv.push_back(runner);
     }

@@ -18,20 +18,18 @@ if ! command -v script >/dev/null; then
     echo "script(1) is missing: it gives the program a terminal (Debian's bsdutils)." >&2
     exit 1
 fi
-# shellcheck source=../../windows/WinePrefix.sh
-source "$(dirname "$0")/../../windows/WinePrefix.sh"
+# The one Wine runner runs it, in the build's own Wine prefix.
+runner="$(realpath "$(dirname "$0")/../../windows/RunUnderWine.sh")"
+export QUILLMOOR_WINDOWS_BUILD_DIR="$build"
 export LANG=C.UTF-8
 
-status=0
 # A NAME the checker cannot read is quoted on standard error. Wine's console
 # draws on the terminal with cursor controls, a step right for a blank among
 # them; the step is read as a blank and the rest taken out.
-shown=$(timeout 120 script -qec "\"$wine\" \"$program\" --path T\$'\\xc3\\xb6'nic" /dev/null |
+shown=$(timeout 120 script -qec "\"$runner\" tools/check/quillmoor-check.exe --path T\$'\\xc3\\xb6'nic" /dev/null |
     sed -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[?0-9;]*[A-Za-z]//g' | tr -d '\r') || true
 if [[ "$shown" != *$'cannot read NAME "T\xc3\xb6nic"'* ]]; then
     echo "The console does not show the NAME as written; it shows:" >&2
     printf '%s\n' "$shown" >&2
-    status=1
+    exit 1
 fi
-timeout 30 "$wineserver" -w || true
-exit "$status"

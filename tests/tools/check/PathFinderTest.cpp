@@ -3,8 +3,8 @@
 #include "check/PathFinder.h"
 #include "host/HostFunctions.h"
 #include "items/BlueprintPath.h"
-#include "items/NarrowPathName.h"
-#include "support/ReferenceBlueprintPath.h"
+#include "reading/NarrowPathName.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include "GameWorld.h"
 #include "Standin.h"

@@ -1,4 +1,4 @@
-#include "config/CompiledList.h"
+#include "reading/CompiledList.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "logging/BoundedText.h"
+#include "reading/BoundedText.h"
 
 std::string BoundedText(std::string_view text)
 {

@@ -1,4 +1,4 @@
-#include "support/ReferenceBlueprintPath.h"
+#include "reference/ReferenceBlueprintPath.h"
 
 #include "AsaApi/AsaApi.h"
 #include "AsaApi/HostNames.h"

@@ -1,6 +1,6 @@
-#include "config/ConfigText.h"
+#include "reading/ConfigText.h"
 
-#include "config/ConfigFile.h"
+#include "reading/ConfigFile.h"
 
 #include <cctype>
 #include <istream>

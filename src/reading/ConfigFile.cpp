@@ -1,7 +1,7 @@
-#include "config/ConfigFile.h"
+#include "reading/ConfigFile.h"
 
-#include "config/ConfigFileSource.h"
-#include "config/OpenConfigFile.h"
+#include "reading/ConfigFileSource.h"
+#include "reading/OpenConfigFile.h"
 
 #include <chrono>
 #include <cstring>

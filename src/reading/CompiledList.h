@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/TextHash.h"
+#include "reading/TextHash.h"
 
 #include <cstddef>
 #include <cstdint>

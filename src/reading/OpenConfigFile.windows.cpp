@@ -1,5 +1,5 @@
 #if defined(_WIN32)
-#include "config/OpenConfigFile.h"
+#include "reading/OpenConfigFile.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/NarrowStep.h"
-#include "items/NarrowText.h"
+#include "reading/NarrowStep.h"
+#include "reading/NarrowText.h"
 
 #include <algorithm>
 #include <bit>
@@ -57,6 +57,15 @@ namespace NarrowPathNameParts {
 
 inline constexpr std::int32_t kDefaultLength = 9; // "Default__"
 
+// Whether a "Default__" may go on with `unit`: only an "e" of either case can,
+// as no other character's lower or upper case is one, so the caller's
+// compare is asked only where it can say yes.
+template <typename Unit>
+bool MayContinueDefaultMarker(Unit unit)
+{
+    return unit == static_cast<Unit>('e') || unit == static_cast<Unit>('E');
+}
+
 // The narrowing itself, in steps of `Steps` (NarrowSteps, or its portable
 // twin ScalarSteps).
 template <typename Steps, typename Unit, typename Folding>
@@ -70,8 +79,8 @@ void NarrowInSteps(const Unit* units, std::int32_t fullLength, const Folding& fo
     char* chars = out.Reset(prefix.size() + static_cast<std::size_t>(length) + Steps::kUnits);
     prefix.copy(chars, prefix.size());
     // Step by step: narrow the units from `from` on to `to`, then look at each
-    // "D" or "d" of the step where a whole "Default__" fits; the caller's
-    // compare tests the other eight characters. Where one begins, the next step
+    // "D" or "d" of the step where a whole "Default__" fits and an "e" follows;
+    // the caller's compare tests the other eight characters. Where one begins, the next step
     // starts right after it and writes where it began, so the text after a
     // "Default__" overwrites it, and the next occurrence is looked for only
     // after it.
@@ -102,7 +111,8 @@ void NarrowInSteps(const Unit* units, std::int32_t fullLength, const Folding& fo
             if (from + at > lastStart) {
                 break;
             }
-            if (folding.ContinuesDefaultMarker(units + from + at + 1)) {
+            if (MayContinueDefaultMarker(units[from + at + 1]) &&
+                folding.ContinuesDefaultMarker(units + from + at + 1)) {
                 kept = at;
                 skipped = kDefaultLength;
                 break;

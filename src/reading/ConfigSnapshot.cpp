@@ -1,4 +1,4 @@
-#include "config/ConfigSnapshot.h"
+#include "reading/ConfigSnapshot.h"
 
 #include <nlohmann/json.hpp>
 

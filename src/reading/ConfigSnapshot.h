@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/CompiledList.h"
-#include "config/ConfigList.h"
+#include "reading/CompiledList.h"
+#include "reading/ConfigList.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,4 +1,4 @@
-#include "support/OperatorNewSeam.h"
+#include "seams/OperatorNewSeam.h"
 
 #include <malloc.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ConfigFileSource.h"
+#include "reading/ConfigFileSource.h"
 
 #include <cstdint>
 #include <filesystem>

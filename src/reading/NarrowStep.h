@@ -7,7 +7,7 @@
 #include <cstring>
 
 // The units one step narrows, one bit each in the step's masks.
-inline constexpr std::int32_t kNarrowStepUnits = 16;
+inline constexpr std::int32_t kNarrowStepUnits = 32;
 
 // Whether any unit narrowed so far was a NUL. Every unit a step narrows is a
 // unit of the path name, and a NUL is never part of a "Default__", so every
@@ -59,10 +59,10 @@ struct ScalarSteps {
 };
 
 #ifdef QUILLMOOR_HAS_SSE2
-// The same step with SSE2. Each unit is first held to at most 0x80
-// (x - max(x - 0x80, 0)), so the pack keeps it whole; the one byte above 127
-// left, 0x80, becomes "?". Setting bit 5 of every byte folds "D" onto "d", so
-// one compare finds both.
+// The same step with SSE2, in two halves of 16 units. Each unit is first held
+// to at most 0x80 (x - max(x - 0x80, 0)), so the pack keeps it whole; the one
+// byte above 127 left, 0x80, becomes "?". Setting bit 5 of every byte folds
+// "D" onto "d", so one compare finds both.
 struct Sse2Steps {
     static constexpr std::int32_t kUnits = kNarrowStepUnits;
 
@@ -70,6 +70,18 @@ struct Sse2Steps {
     static std::uint32_t Whole(const Unit* units, char* out, NulWatch& nuls)
     {
         static_assert(sizeof(Unit) == 2, "path names are in 16-bit units");
+        std::uint32_t nulBits = 0;
+        const std::uint32_t letters = Half(units, out, nulBits, 0) | Half(units + 16, out + 16, nulBits, 16);
+        nuls.See(nulBits);
+        return letters;
+    }
+
+private:
+    // Narrows 16 units; returns one bit per "D" or "d", and adds one per NUL
+    // to `nulBits`, both from bit `shift` on.
+    template <typename Unit>
+    static std::uint32_t Half(const Unit* units, char* out, std::uint32_t& nulBits, int shift)
+    {
         const __m128i highest = _mm_set1_epi16(0x80);
         auto clamped = [&](const Unit* from) {
             const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
@@ -79,9 +91,9 @@ struct Sse2Steps {
         const __m128i above = _mm_cmplt_epi8(packed, _mm_setzero_si128());
         const __m128i bytes = _mm_xor_si128(packed, _mm_and_si128(above, _mm_set1_epi8(static_cast<char>(0x80 ^ '?'))));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-        nuls.See(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()))));
+        nulBits |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()))) << shift;
         const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d'))));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('d')))) << shift;
     }
 };
 // The step the plug-in and its tools narrow with.
