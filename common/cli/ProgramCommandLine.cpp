@@ -31,6 +31,15 @@ public:
     }
     std::string make_usage(const CLI::App*, std::string) const override { return usage; }
     std::string make_description(const CLI::App* app) const override { return app->get_description(); }
+    // The value's name alone: which options exclude each other, the help's
+    // text says in words.
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        if (!option->get_option_text().empty()) {
+            return " " + option->get_option_text();
+        }
+        return option->get_type_size() != 0 ? " " + option->get_type_name() : std::string();
+    }
     std::string make_footer(const CLI::App*) const override { return "Exit status:" + exitStatus; }
 
 private:
