@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CommandLineStop.h"
+
 #include <CLI/CLI.hpp>
 
 #include <functional>
@@ -27,19 +29,6 @@ struct ProgramText {
     // a long text.
     std::function<std::string(const std::string& argument)> quote;
 };
-
-// Where reading a command line ends short of the program's work: after --help
-// or --version, or at a mistake.
-struct CommandLineStop {
-    int status = 0;
-    // For standard output: the help or the version line.
-    std::string output;
-    // For standard error: "NAME: PROBLEM (see NAME --help)".
-    std::string error;
-};
-
-// Prints what `stop` holds where it belongs and returns its exit status.
-int Finish(const CommandLineStop& stop);
 
 // One program's command line. Its options are declared on App() before Read.
 class ProgramCommandLine {
