@@ -66,6 +66,9 @@ ProgramCommandLine::ProgramCommandLine(ProgramText programText, int statusOfMist
     }
     app.formatter(std::make_shared<ProgramHelp>(text.usage, text.exitStatus));
     app.set_help_flag();
+    // CLI11 reads "/name" as an option on Windows; here an argument that starts
+    // with "/" is a path, such as the checker's /Game/... names.
+    app.allow_windows_style_options(false);
     // An option given twice takes its last value, as a script that appends to
     // a command line expects.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace Standin {
@@ -151,8 +152,6 @@ std::variant<ServerOptions, CommandLineStop> ParseServerOptions(const std::vecto
     ServerOptions options;
     std::optional<std::string> password;
     std::optional<std::string> portText;
-    std::optional<std::string> authTimeout;
-    std::optional<std::string> idleTimeout;
     app.add_option(kDirectoryOption, options.directory,
                    "the framework's directory: the plug-in is DIRECTORY/ArkApi/Plugins/Quillmoor/")
         ->option_text("DIRECTORY")
@@ -165,14 +164,17 @@ std::variant<ServerOptions, CommandLineStop> ParseServerOptions(const std::vecto
     app.add_option(kPasswordOption, password, "RCON's password; none keeps RCON closed")
         ->option_text("PASSWORD")
         ->check(valueGiven);
-    app.add_option(kAuthTimeoutOption, authTimeout, "seconds a connection has to authenticate")
-        ->option_text("SECONDS")
-        ->check(valueGiven)
-        ->check(seconds);
-    app.add_option(kIdleTimeoutOption, idleTimeout, "seconds an authenticated client may send nothing")
-        ->option_text("SECONDS")
-        ->check(valueGiven)
-        ->check(seconds);
+    for (const auto& [option, limit, help] :
+         {std::tuple{kAuthTimeoutOption, &options.rconLimits.authTimeout, "seconds a connection has to authenticate"},
+          std::tuple{kIdleTimeoutOption, &options.rconLimits.idleTimeout,
+                     "seconds an authenticated client may send nothing"}}) {
+        std::chrono::milliseconds* const set = limit;
+        app.add_option_function<std::string>(
+               option, [set](const std::string& text) { *set = *TimeoutOf(text); }, help)
+            ->option_text("SECONDS")
+            ->check(valueGiven)
+            ->check(seconds);
+    }
     if (auto stop = commandLine.Read(arguments)) {
         return *std::move(stop);
     }
@@ -190,12 +192,6 @@ std::variant<ServerOptions, CommandLineStop> ParseServerOptions(const std::vecto
     }
     if (portText) {
         options.rconPort = *PortOf(*portText);
-    }
-    if (authTimeout) {
-        options.rconLimits.authTimeout = *TimeoutOf(*authTimeout);
-    }
-    if (idleTimeout) {
-        options.rconLimits.idleTimeout = *TimeoutOf(*idleTimeout);
     }
     return options;
 }
