@@ -80,6 +80,7 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderWithTheOperatorsCheckerAndGuide)
 #if defined(QUILLMOOR_CHECK_FILE_NAME)
     expected.insert(std::string("ArkApi/Plugins/Quillmoor/") + QUILLMOOR_CHECK_FILE_NAME);
 #endif
+    expected.insert("ArkApi/Plugins/Quillmoor/examples/expected-check.txt");
     for (const std::string& example : FilesUnder(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/guide")) {
         expected.insert("ArkApi/Plugins/Quillmoor/examples/guide/" + example);
     }
