@@ -10,8 +10,8 @@
 #include "FloorRuns.h"
 #include "HookRuns.h"
 #include "ProbeCases.h"
+#include "cli/ProgramCommandLine.h"
 #include "config/ConfigStore.h"
-#include "version/VersionText.h"
 
 // Callgrind's switches, from Debian's valgrind package; without it the probe
 // makes its calls uncounted (scripts/bench-instructions.sh installs it).
@@ -27,32 +27,26 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace {
 
 constexpr std::int64_t kWarmUpCalls = 1000;
 
-void Usage(std::ostream& out)
+ProgramText ProbeText()
 {
-    out << "usage: quillmoor_call_probe CALLS\n"
-           "       quillmoor_call_probe --help | --version\n"
-           "  Makes CALLS calls of each hook and of its floor, with 16 and with 65,536 other\n"
-           "  entries in each list, the object listed and not, Debug off, each after 1,000\n"
-           "  calls to warm up. Run under Callgrind (valgrind --tool=callgrind\n"
-           "  --instr-atstart=no --collect-atstart=no), it has each case's calls counted\n"
-           "  apart and dumped under the case's name, such as \"Used 16 listed hook\".\n"
-           "  Exit status: 0 the calls were made (or --help, --version), 1 they could not\n"
-           "  be made, 2 bad command line.\n";
-}
-
-int BadUsage(const std::string& message)
-{
-    std::cerr << "quillmoor_call_probe: " << message << " (see quillmoor_call_probe --help)\n";
-    return kBenchBadUsage;
+    return {"quillmoor_call_probe",
+            "usage: quillmoor_call_probe CALLS\n"
+            "       quillmoor_call_probe --help | --version\n",
+            "  Makes CALLS calls of each hook and of its floor, with 16 and with 65,536 other\n"
+            "  entries in each list, the object listed and not, Debug off, each after 1,000\n"
+            "  calls to warm up. Run under Callgrind (valgrind --tool=callgrind\n"
+            "  --instr-atstart=no --collect-atstart=no), it has each case's calls counted\n"
+            "  apart and dumped under the case's name, such as \"Used 16 listed hook\".\n",
+            " 0 the calls were made (or --help, --version), 1 they could not\n"
+            "  be made, 2 bad command line.\n",
+            nullptr};
 }
 
 // The only function of its body, so that the linker folds no twin into it.
@@ -72,21 +66,14 @@ void Probe(const std::string& name, Run run, const HookObjects& objects, std::in
 
 int main(int argc, char** argv)
 {
-    const std::string_view first = argc > 1 ? argv[1] : "";
-    if (first == "--help" || first == "-h") {
-        Usage(std::cout);
-        return kBenchRan;
-    }
-    if (first == "--version") {
-        std::cout << "quillmoor_call_probe (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
-        return kBenchRan;
-    }
-    if (argc != 2) {
-        return BadUsage("give CALLS, the number of calls of each case");
-    }
-    const std::optional<std::int64_t> calls = PositiveNumber<std::int64_t>(argv[1]);
-    if (!calls) {
-        return BadUsage("CALLS needs a whole number from 1 up, not \"" + std::string(argv[1]) + "\"");
+    std::int64_t calls = 0;
+    ProgramCommandLine commandLine(ProbeText(), kBenchBadUsage);
+    commandLine.App()
+        .add_option("CALLS", calls, "the number of calls of each case")
+        ->required()
+        ->check(WholeNumberFromOne<std::int64_t>());
+    if (const auto stop = commandLine.Read(argc, argv)) {
+        return Finish(*stop);
     }
     try {
         PrepareBenchWorld();
@@ -102,9 +89,9 @@ int main(int argc, char** argv)
         CALLGRIND_START_INSTRUMENTATION;
         for (const ProbeCase& probeCase : ProbeCases()) {
             PublishConfig(configs.at({probeCase.others, probeCase.listed}));
-            Probe(ProbeCaseName(probeCase, ProbeSide::Hook), HookRun(probeCase.hook), objects, *calls);
+            Probe(ProbeCaseName(probeCase, ProbeSide::Hook), HookRun(probeCase.hook), objects, calls);
             const Run floor = FloorRun(probeCase.hook, probeCase.listed ? ListCase::Listed : ListCase::Unlisted);
-            Probe(ProbeCaseName(probeCase, ProbeSide::Floor), floor, objects, *calls);
+            Probe(ProbeCaseName(probeCase, ProbeSide::Floor), floor, objects, calls);
         }
         return kBenchRan;
     } catch (const std::exception& failure) {

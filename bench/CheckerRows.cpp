@@ -99,7 +99,7 @@ void CheckerRows(Table& table, BenchContext&)
         std::vector<double> seconds;
         CheckRun last;
     };
-    std::vector<Case> cases = {{"class paths as entries, one finding each", BadEntries(), {}, {}},
+    std::vector<Case> cases = {{"class-path entries", BadEntries(), {}, {}},
                                {Grouped(kRepeatedKeys + 1) + " repeated keys", RepeatedKeys(), {}, {}}};
     std::vector<std::filesystem::path> files;
     for (std::size_t index = 0; index < cases.size(); ++index) {

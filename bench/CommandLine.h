@@ -1,5 +1,7 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <iterator>
 #include <optional>
@@ -28,6 +30,17 @@ std::optional<Number> PositiveNumber(std::string_view text)
         return std::nullopt;
     }
     return value;
+}
+
+// Takes a value that PositiveNumber<Number> reads, and says so of any other.
+template <typename Number>
+CLI::Validator WholeNumberFromOne()
+{
+    return CLI::Validator(
+        [](const std::string& text) {
+            return PositiveNumber<Number>(text) ? std::string() : "not a whole number from 1 up: \"" + text + "\"";
+        },
+        "");
 }
 
 // The item of `items` whose `nameOf(item)` is `name`, if one is.

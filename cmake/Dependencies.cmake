@@ -75,3 +75,12 @@ if(QUILLMOOR_DEPS_FROM_HEADERS)
 else()
     target_link_libraries(quillmoor_json INTERFACE nlohmann_json::nlohmann_json)
 endif()
+
+# Command lines (CLI11), header-only everywhere, so a static program stays one
+# file. Every program reads its command line through quillmoor_cli (common/cli).
+if(QUILLMOOR_DEPS_FROM_HEADERS)
+    add_library(CLI11::CLI11 INTERFACE IMPORTED)
+    target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${QUILLMOOR_DEPS_INCLUDE})
+else()
+    find_package(CLI11 2.1 CONFIG REQUIRED)
+endif()

@@ -44,6 +44,9 @@ if(TARGET quillmoor-check)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/docs/operator-guide.md DESTINATION "${pluginFolder}/docs" COMPONENT plugin)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/guide DESTINATION "${pluginFolder}/examples" COMPONENT plugin)
+# What the checker says of each of those examples, which the guide links to.
+install(FILES ${PROJECT_SOURCE_DIR}/examples/expected-check.txt DESTINATION "${pluginFolder}/examples"
+        COMPONENT plugin)
 
 # config.json goes in only where there is none yet: installing a new version
 # over a server must not undo the operator's lists.

@@ -23,10 +23,22 @@ add_dependencies(quillmoor_version quillmoor_version_text)
 # PluginInfo.json, which the framework reads beside the plug-in's library. Its
 # MinApiVersion is the lowest framework version the plug-in asks for; 0 asks
 # for none, which is right for the stand-in. Set it to the version of the
-# framework a release is built against.
+# framework a release is built against. Its description carries the version
+# text, which the framework's log shows when it loads the plug-in; so it is
+# written at every build, after the version text (cmake/WritePluginInfo.cmake).
 set(QUILLMOOR_MIN_API_VERSION 0 CACHE STRING "MinApiVersion written into PluginInfo.json (a JSON number)")
-configure_file(${PROJECT_SOURCE_DIR}/src/identity/PluginInfo.json.in
-    ${PROJECT_BINARY_DIR}/generated/PluginInfo.json @ONLY)
+set(quillmoorPluginInfo ${PROJECT_BINARY_DIR}/generated/PluginInfo.json)
+add_custom_command(OUTPUT ${quillmoorPluginInfo}
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/src/identity/PluginInfo.json.in
+            -DOUTPUT=${quillmoorPluginInfo} -DVERSION_TEXT_HEADER=${quillmoorVersionTextHeader}
+            -DPROJECT_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} -DPROJECT_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+            -DQUILLMOOR_MIN_API_VERSION=${QUILLMOOR_MIN_API_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/WritePluginInfo.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/src/identity/PluginInfo.json.in ${quillmoorVersionTextHeader}
+            ${PROJECT_SOURCE_DIR}/cmake/WritePluginInfo.cmake
+    COMMENT "PluginInfo.json"
+    VERBATIM)
+add_custom_target(quillmoor_plugin_info ALL DEPENDS ${quillmoorPluginInfo})
+add_dependencies(quillmoor_plugin_info quillmoor_version_text)
 
 # The Windows version blocks of Quillmoor.dll and of quillmoor-check.exe,
 # compiled by the resource compiler of the build (windres for MinGW, rc for

@@ -40,7 +40,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 
-# Debian ships nlohmann json, spdlog, fmt and utfcpp as headers, and fmt and
+# Debian ships nlohmann json, spdlog, fmt, utfcpp and CLI11 as headers, and fmt and
 # spdlog also as libraries for the host only; the Windows build uses the headers
 # and compiles fmt and spdlog from them (cmake/Dependencies.cmake). The include
 # directory holds just those, linked in from /usr/include, so no other Linux
@@ -48,7 +48,7 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(QUILLMOOR_DEPS_FROM_HEADERS ON)
 set(QUILLMOOR_DEPS_INCLUDE "${CMAKE_BINARY_DIR}/deps-include")
 file(MAKE_DIRECTORY "${QUILLMOOR_DEPS_INCLUDE}")
-foreach(library nlohmann spdlog fmt utf8cpp)
+foreach(library nlohmann spdlog fmt utf8cpp CLI)
     if(NOT EXISTS "/usr/include/${library}")
         message(FATAL_ERROR "/usr/include/${library} is missing: run scripts/setup.sh")
     endif()

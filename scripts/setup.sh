@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake
-    nlohmann-json3-dev libspdlog-dev libfmt-dev libutfcpp-dev
+    nlohmann-json3-dev libspdlog-dev libfmt-dev libutfcpp-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     "$@"
 )

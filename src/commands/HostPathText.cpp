@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <cstddef>
 #include <iterator>
 
 std::basic_string<TCHAR> HostTextOfPath(std::string_view bytes)

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 std::basic_string<TCHAR> GetOwnLibraryPath()
 {
     HMODULE module = nullptr;

@@ -4,6 +4,7 @@
 #include "reading/OpenConfigFile.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <thread>

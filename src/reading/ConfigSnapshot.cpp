@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+
 namespace {
 
 // The JSON library's own text for looking `Debug` up in `document`.

@@ -2,6 +2,7 @@
 
 #include "reading/ConfigFileSource.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -9,7 +9,7 @@
 
 #include "PluginLoader.h"
 
-#include "version/VersionText.h"
+#include "cli/ProgramCommandLine.h"
 
 #include <exception>
 #include <iostream>
@@ -30,51 +30,29 @@ struct Options {
     std::vector<std::filesystem::path> scenarios;
 };
 
-int Usage(std::ostream& out, int status)
+ProgramText PlayerText()
 {
-    out << "usage: play-scenario [--trace] [--plugin PATH] SCENARIO.json...\n"
-           "       play-scenario --help | --version\n"
-           "  Plays each scenario file in the stand-in server with the plug-in loaded\n"
-           "  as the game server loads it, and tells what happened.\n"
-           "  --trace        print one JSON object per event instead of the story\n"
-           "  --plugin PATH  the plug-in library (default: the one beside this program)\n"
-           "  --help, -h     print this and exit\n"
-           "  --version      print the version and exit\n"
-           "  Exit status: 0 played (or --help, --version), 1 cannot run (no plug-in library,\n"
-           "  or it failed while playing), 2 bad scenario file or command line.\n";
-    return status;
+    return {"play-scenario",
+            "usage: play-scenario [--trace] [--plugin PATH] SCENARIO.json...\n"
+            "       play-scenario --help | --version\n",
+            "  Plays each scenario file in the stand-in server with the plug-in loaded\n"
+            "  as the game server loads it, and tells what happened.\n",
+            " 0 played (or --help, --version), 1 cannot run (no plug-in library,\n"
+            "  or it failed while playing), 2 bad scenario file or command line.\n",
+            nullptr};
 }
 
 // Returns the exit status when the arguments do not let the program go on.
 std::optional<int> ParseArguments(int argc, char** argv, Options& options)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            return Usage(std::cout, kPlayed);
-        }
-        if (argument == "--version") {
-            std::cout << "play-scenario (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
-            return kPlayed;
-        }
-        if (argument == "--trace") {
-            options.trace = true;
-        } else if (argument == "--plugin") {
-            if (i + 1 == argc) {
-                std::cerr << "play-scenario: --plugin needs a value: the plug-in library's path\n";
-                return Usage(std::cerr, kBadScenario);
-            }
-            options.plugin = argv[++i];
-        } else if (argument.rfind("--", 0) == 0) {
-            std::cerr << "play-scenario: unknown option " << argument << " (see play-scenario --help)\n";
-            return Usage(std::cerr, kBadScenario);
-        } else {
-            options.scenarios.emplace_back(argument);
-        }
-    }
-    if (options.scenarios.empty()) {
-        std::cerr << "play-scenario: no scenario file given\n";
-        return Usage(std::cerr, kBadScenario);
+    ProgramCommandLine commandLine(PlayerText(), kBadScenario);
+    CLI::App& app = commandLine.App();
+    app.add_flag("--trace", options.trace, "print one JSON object per event instead of the story");
+    app.add_option("--plugin", options.plugin, "the plug-in library (default: the one beside this program)")
+        ->option_text("PATH");
+    app.add_option("SCENARIO.json", options.scenarios)->required();
+    if (const auto stop = commandLine.Read(argc, argv)) {
+        return Finish(*stop);
     }
     if (options.plugin.empty()) {
         options.plugin = ProgramDirectory() / Standin::PluginLoader::LibraryFileName("Quillmoor");

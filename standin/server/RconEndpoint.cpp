@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +80,15 @@ void RconEndpoint::Open(std::uint16_t requestedPort)
     }
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (limits.holdBackSilentConnections) {
+        // The system hands a connection over only once its first bytes have
+        // come (or it has said nothing for this long): connections that
+        // connect and never say a word stay in the system's queue and take no
+        // place that an operator whose password is on its way needs.
+        const int firstWordSeconds = static_cast<int>(std::max<std::chrono::seconds::rep>(
+            1, std::chrono::ceil<std::chrono::seconds>(limits.authTimeout).count()));
+        setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &firstWordSeconds, sizeof firstWordSeconds);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -23,6 +23,11 @@ struct RconLimits {
     // client whose password is on its way.
     std::size_t maxUnauthenticated = 8;
     std::chrono::milliseconds firstWordTime{std::chrono::seconds(1)};
+    // Whether the system holds a connection back until its first bytes come
+    // (Linux: TCP_DEFER_ACCEPT, up to authTimeout): connections that never say
+    // a word then take no place at all, and the pools below are the second
+    // line. Tests of the pools turn it off, so their silent connections arrive.
+    bool holdBackSilentConnections = true;
     // Connections taken from the system's queue in one turn of the server's
     // loop, before the clients already connected are served again.
     std::size_t acceptsPerTurn = 64;

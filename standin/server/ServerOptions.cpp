@@ -1,15 +1,20 @@
 #include "ServerOptions.h"
 
+#include "cli/ProgramCommandLine.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace Standin {
 namespace {
 
+constexpr const char* kDirectoryOption = "--dir";
 constexpr const char* kPasswordOption = "--rcon-password";
+constexpr const char* kPortOption = "--rcon-port";
 constexpr const char* kAuthTimeoutOption = "--rcon-auth-timeout";
 constexpr const char* kIdleTimeoutOption = "--rcon-idle-timeout";
 // A week: beyond it a limit is no limit, and the milliseconds stay far from
@@ -40,7 +45,7 @@ std::optional<std::chrono::milliseconds> TimeoutOf(const std::string& text)
 
 bool IsOption(const std::string& argument)
 {
-    return argument == "--dir" || argument == kPasswordOption || argument == "--rcon-port" ||
+    return argument == kDirectoryOption || argument == kPasswordOption || argument == kPortOption ||
            argument == kAuthTimeoutOption || argument == kIdleTimeoutOption;
 }
 
@@ -94,85 +99,99 @@ private:
     std::vector<std::string> secrets;
 };
 
-} // namespace
-
-std::string ServerUsage()
+std::string PortProblem(const std::string& shownText)
 {
-    return "usage: standin-server --dir DIRECTORY [--rcon-port PORT] [--rcon-password PASSWORD]\n"
-           "                      [--rcon-auth-timeout SECONDS] [--rcon-idle-timeout SECONDS]\n"
-           "       standin-server --help | --version\n"
-           "  Loads DIRECTORY/ArkApi/Plugins/Quillmoor/ the way the game server does, then reads\n"
-           "  console commands from standard input, one a line, as the player \"Player\" types them,\n"
-           "  until the input ends or the server is interrupted.\n"
-           "  RCON listens on 127.0.0.1 only, and only with a password: --rcon-password or the\n"
-           "  environment variable QUILLMOOR_RCON_PASSWORD (which keeps it out of the process list).\n"
-           "  The port is --rcon-port or QUILLMOOR_RCON_PORT, 27020 by default; 0 takes any free one.\n"
-           "  A connection must authenticate within --rcon-auth-timeout (5 s by default); an\n"
-           "  authenticated client that sends nothing for --rcon-idle-timeout (600 s) is closed.\n"
-           "  Exit status: 0 stopped (end of input, SIGINT or SIGTERM), 1 the plug-in could not\n"
-           "  be attached or the server failed (RCON port taken, ...), 2 bad command line.\n";
+    return "not a port number: " + shownText + " (give 0 to 65535)";
 }
 
-std::variant<ServerOptions, std::string> ParseServerOptions(const std::vector<std::string>& arguments,
-                                                            const EnvironmentLookup& environment)
+ProgramText ServerText(const ArgumentsShown& shown)
+{
+    return {"standin-server",
+            "usage: standin-server --dir DIRECTORY [--rcon-port PORT] [--rcon-password PASSWORD]\n"
+            "                      [--rcon-auth-timeout SECONDS] [--rcon-idle-timeout SECONDS]\n"
+            "       standin-server --help | --version\n",
+            "  Loads DIRECTORY/ArkApi/Plugins/Quillmoor/ the way the game server does, then reads\n"
+            "  console commands from standard input, one a line, as the player \"Player\" types them,\n"
+            "  until the input ends or the server is interrupted.\n"
+            "  RCON listens on 127.0.0.1 only, and only with a password: --rcon-password or the\n"
+            "  environment variable QUILLMOOR_RCON_PASSWORD (which keeps it out of the process list).\n"
+            "  The port is --rcon-port or QUILLMOOR_RCON_PORT, 27020 by default; 0 takes any free one.\n"
+            "  A connection must authenticate within --rcon-auth-timeout (5 s by default); an\n"
+            "  authenticated client that sends nothing for --rcon-idle-timeout (600 s) is closed.\n",
+            " 0 stopped (end of input, SIGINT or SIGTERM), 1 the plug-in could not\n"
+            "  be attached or the server failed (RCON port taken, ...), 2 bad command line.\n",
+            [shown](const std::string& argument) {
+                const std::string text = shown(argument);
+                return text == argument || text.find('=') != std::string::npos ? "\"" + text + "\"" : text;
+            }};
+}
+
+} // namespace
+
+std::variant<ServerOptions, CommandLineStop> ParseServerOptions(const std::vector<std::string>& arguments,
+                                                                const EnvironmentLookup& environment)
 {
     const ArgumentsShown shown(arguments);
+    ProgramCommandLine commandLine(ServerText(shown), kServerUsageError);
+    CLI::App& app = commandLine.App();
+    // An option where the value should be means the value was left out.
+    const CLI::Validator valueGiven(
+        [](const std::string& value) {
+            return IsOption(value) ? "needs a value, not the option \"" + value + "\"" : std::string();
+        },
+        "");
+    const CLI::Validator port(
+        [&shown](const std::string& value) { return PortOf(value) ? std::string() : PortProblem(shown(value)); }, "");
+    const CLI::Validator seconds(
+        [&shown](const std::string& value) {
+            return TimeoutOf(value)
+                       ? std::string()
+                       : "not a number of seconds: " + shown(value) + " (give 0.001 to 604800, a fraction allowed)";
+        },
+        "");
     ServerOptions options;
     std::optional<std::string> password;
-    std::optional<std::string> port;
-    std::optional<std::string> authTimeout;
-    std::optional<std::string> idleTimeout;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!IsOption(argument)) {
-            return "unexpected argument: " + shown(argument);
-        }
-        // An option where the value should be means the value was left out.
-        if (i + 1 == arguments.size() || IsOption(arguments[i + 1])) {
-            return argument + " needs a value";
-        }
-        const std::string& value = arguments[++i];
-        if (argument == "--dir") {
-            options.directory = value;
-        } else if (argument == kPasswordOption) {
-            password = value;
-        } else if (argument == "--rcon-port") {
-            port = value;
-        } else if (argument == kAuthTimeoutOption) {
-            authTimeout = value;
-        } else {
-            idleTimeout = value;
-        }
+    std::optional<std::string> portText;
+    app.add_option(kDirectoryOption, options.directory,
+                   "the framework's directory: the plug-in is DIRECTORY/ArkApi/Plugins/Quillmoor/")
+        ->option_text("DIRECTORY")
+        ->required()
+        ->check(valueGiven);
+    app.add_option(kPortOption, portText, "RCON's port; 0 takes any free one")
+        ->option_text("PORT")
+        ->check(valueGiven)
+        ->check(port);
+    app.add_option(kPasswordOption, password, "RCON's password; none keeps RCON closed")
+        ->option_text("PASSWORD")
+        ->check(valueGiven);
+    for (const auto& [option, limit, help] :
+         {std::tuple{kAuthTimeoutOption, &options.rconLimits.authTimeout, "seconds a connection has to authenticate"},
+          std::tuple{kIdleTimeoutOption, &options.rconLimits.idleTimeout,
+                     "seconds an authenticated client may send nothing"}}) {
+        std::chrono::milliseconds* const set = limit;
+        app.add_option_function<std::string>(
+               option, [set](const std::string& text) { *set = *TimeoutOf(text); }, help)
+            ->option_text("SECONDS")
+            ->check(valueGiven)
+            ->check(seconds);
     }
-    if (options.directory.empty()) {
-        return std::string("--dir is required");
+    if (auto stop = commandLine.Read(arguments)) {
+        return *std::move(stop);
     }
+
     const auto fromEnvironment = [&environment](const char* name) -> std::optional<std::string> {
         const char* value = environment ? environment(name) : nullptr;
         return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
     };
     options.rconPassword = password.value_or(fromEnvironment(kRconPasswordVariable).value_or(""));
-    const std::optional<std::string> portInEnvironment = port ? std::nullopt : fromEnvironment(kRconPortVariable);
-    if (const auto& portText = port ? port : portInEnvironment) {
-        const auto parsed = PortOf(*portText);
-        if (!parsed) {
-            const std::string source = port ? std::string("--rcon-port") : std::string(kRconPortVariable);
-            return source + ": not a port number: " + shown(*portText) + " (give 0 to 65535)";
+    if (!portText) {
+        portText = fromEnvironment(kRconPortVariable);
+        if (portText && !PortOf(*portText)) {
+            return commandLine.Refuse(std::string(kRconPortVariable) + ": " + PortProblem(shown(*portText)));
         }
-        options.rconPort = *parsed;
     }
-    for (const auto& [option, text, limit] :
-         {std::tuple{kAuthTimeoutOption, &authTimeout, &options.rconLimits.authTimeout},
-          std::tuple{kIdleTimeoutOption, &idleTimeout, &options.rconLimits.idleTimeout}}) {
-        if (!*text) {
-            continue;
-        }
-        const auto parsed = TimeoutOf(**text);
-        if (!parsed) {
-            return std::string(option) + ": not a number of seconds: " + shown(**text) +
-                   " (give 0.001 to 604800, a fraction allowed)";
-        }
-        *limit = *parsed;
+    if (portText) {
+        options.rconPort = *PortOf(*portText);
     }
     return options;
 }

@@ -2,6 +2,8 @@
 
 #include "RconLimits.h"
 
+#include "cli/CommandLineStop.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,15 +34,13 @@ inline constexpr int kServerStopped = 0;
 inline constexpr int kServerFailed = 1;
 inline constexpr int kServerUsageError = 2;
 
-// The usage text, for --help and for a command line that makes no sense.
-std::string ServerUsage();
-
-// The options, or the reason they cannot be had. `environment` looks a variable
-// up (std::getenv in the server), null when it is not set. The reason never
-// repeats what followed or was glued to a password-like option
-// (--rcon-password, --rcon-passwd=..., --password, ...), wherever that went.
+// The options, or where reading them stopped: after --help or --version, or at
+// a mistake. `environment` looks a variable up (std::getenv in the server),
+// null when it is not set. A mistake's line never repeats what followed or was
+// glued to a password-like option (--rcon-password, --rcon-passwd=...,
+// --password, ...), wherever that went.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
-std::variant<ServerOptions, std::string> ParseServerOptions(const std::vector<std::string>& arguments,
-                                                            const EnvironmentLookup& environment);
+std::variant<ServerOptions, CommandLineStop> ParseServerOptions(const std::vector<std::string>& arguments,
+                                                                const EnvironmentLookup& environment);
 
 } // namespace Standin

@@ -1,7 +1,7 @@
 // The stand-in server: loads the stand-in framework and the plug-in from the
 // framework's plug-in folder, attaches it, runs console commands from standard
 // input and RCON requests on 127.0.0.1 until the input ends or it is told to
-// stop, and detaches the plug-in again. ServerOptions.cpp has the usage.
+// stop, and detaches the plug-in again. ServerOptions.cpp has its command line.
 #include "BoundedText.h"
 #include "EventText.h"
 #include "GameWorld.h"
@@ -14,14 +14,10 @@
 #include "Standin.h"
 #include "StopSignals.h"
 
-#include "version/VersionText.h"
-
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -35,13 +31,6 @@ void Print(const std::string& line) { std::cout << line << '\n' << std::flush; }
 // Failures go to standard error, so a script reading the server's lines can
 // still tell them apart.
 void PrintFailure(const std::string& line) { std::cerr << "standin-server: " << line << '\n' << std::flush; }
-
-bool Asks(const std::vector<std::string>& arguments, std::initializer_list<const char*> options)
-{
-    return std::any_of(options.begin(), options.end(), [&arguments](const char* option) {
-        return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
-    });
-}
 
 // The endpoint, when a password was given; null otherwise. Throws when the
 // port cannot be had.
@@ -90,18 +79,9 @@ std::optional<std::string> AttachFailure(Standin::PluginLoader& loader, const st
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (Asks(arguments, {"--help", "-h"})) {
-        std::cout << Standin::ServerUsage();
-        return Standin::kServerStopped;
-    }
-    if (Asks(arguments, {"--version"})) {
-        std::cout << "standin-server (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
-        return Standin::kServerStopped;
-    }
     const auto parsed = Standin::ParseServerOptions(arguments, [](const char* name) { return std::getenv(name); });
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "standin-server: " << *error << '\n' << Standin::ServerUsage();
-        return Standin::kServerUsageError;
+    if (const auto* stop = std::get_if<CommandLineStop>(&parsed)) {
+        return Finish(*stop);
     }
     const auto& options = std::get<Standin::ServerOptions>(parsed);
 

@@ -34,10 +34,16 @@ TEST(BenchProgram, HelpAndVersionPrintAndExitWith0)
     EXPECT_EQ(help.out.rfind("usage: quillmoor_bench ", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
+    // Either wins over a mistake elsewhere on the line.
+    const FinishedRun helpAfterMistake = RunBench({"--only", "floor", "--fast", "-h"});
+    EXPECT_EQ(helpAfterMistake.status, 0);
+    EXPECT_EQ(helpAfterMistake.out, help.out);
+    EXPECT_EQ(helpAfterMistake.err, "");
 
     const FinishedRun version = RunBench({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("quillmoor_bench (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n");
+    EXPECT_EQ(RunBench({"--rounds", "0", "--version"}).out, version.out);
 }
 
 TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
@@ -48,13 +54,15 @@ TEST(BenchProgram, BadCommandLineExitsWith2SayingWhatToGive)
     };
     const std::vector<Case> cases = {
         {{"--only", "floor"},
-         "no group of rows is named \"floor\": give instructions, floors, debug, allocations, threads, reloads, "
-         "short-threads or checker"},
-        {{"--only", "floors", "--rounds", "12x"}, "--rounds needs a whole number from 1 up, not \"12x\""},
-        {{"--reload-rounds", "0"}, "--reload-rounds needs a whole number from 1 up, not \"0\""},
-        {{"--seed", "-3"}, "--seed needs a whole number from 1 up, not \"-3\""},
+         "--only: no group of rows is named \"floor\": give instructions, floors, debug, allocations, threads, "
+         "reloads, short-threads or checker"},
+        {{"--only", "floors", "--rounds", "12x"}, "--rounds: not a whole number from 1 up: \"12x\""},
+        {{"--reload-rounds", "0"}, "--reload-rounds: not a whole number from 1 up: \"0\""},
+        {{"--seed", "-3"}, "--seed: not a whole number from 1 up: \"-3\""},
+        {{"--rounds", "99999999999"}, "--rounds: not a whole number from 1 up: \"99999999999\""},
         {{"--rounds"}, "--rounds needs a value"},
-        {{"--fast"}, "unknown option --fast"},
+        {{"--fast"}, "unknown option \"--fast\""},
+        {{"floors", "--fast"}, "unknown option \"--fast\""},
         {{"floors"}, "unexpected argument \"floors\""},
     };
     for (const Case& test : cases) {
@@ -79,10 +87,11 @@ TEST(CallProbeProgram, HelpVersionAndBadCommandLines)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{}, "give CALLS, the number of calls of each case"},
-        {{"Used", "10"}, "give CALLS, the number of calls of each case"},
-        {{"1e3"}, "CALLS needs a whole number from 1 up, not \"1e3\""},
-        {{"0"}, "CALLS needs a whole number from 1 up, not \"0\""},
+        {{}, "CALLS is required"},
+        {{"Used", "10"}, "CALLS: not a whole number from 1 up: \"Used\""},
+        {{"10", "Used"}, "unexpected argument \"Used\""},
+        {{"1e3"}, "CALLS: not a whole number from 1 up: \"1e3\""},
+        {{"0"}, "CALLS: not a whole number from 1 up: \"0\""},
     };
     for (const Case& test : cases) {
         const FinishedRun run = RunProbe(test.arguments);

@@ -36,7 +36,7 @@ string(REPLACE "\n" ";" entries "${listing}")
 list(SORT entries)
 set(expected Quillmoor/ Quillmoor/LICENSE Quillmoor/PluginInfo.json Quillmoor/${LIBRARY} Quillmoor/${CHECKER}
              Quillmoor/config.example.json Quillmoor/docs/ Quillmoor/docs/operator-guide.md Quillmoor/examples/
-             Quillmoor/examples/guide/)
+             Quillmoor/examples/expected-check.txt Quillmoor/examples/guide/)
 file(GLOB guideExamples RELATIVE "${SOURCE_DIR}/examples/guide" "${SOURCE_DIR}/examples/guide/*")
 foreach(example ${guideExamples})
     list(APPEND expected Quillmoor/examples/guide/${example})
@@ -68,6 +68,19 @@ foreach(pair "LICENSE;${SOURCE_DIR}/LICENSE" "PluginInfo.json;${BUILD_DIR}/gener
                     RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)
         string(APPEND problems "Quillmoor/${name} is not ${source}\n")
+    endif()
+endforeach()
+# Every link of the packaged guide to another file leads to one the package
+# holds: an operator reads it in the unpacked folder, not in the source.
+file(READ "${work}/unpacked/Quillmoor/docs/operator-guide.md" guide)
+# "](" marked first: a square bracket in a CMake list element keeps the list
+# from splitting.
+string(REPLACE "](" "<link>" guide "${guide}")
+string(REGEX MATCHALL "<link>[^)#:]+[)#]" links "${guide}")
+foreach(link ${links})
+    string(REGEX REPLACE "^<link>([^)#]+)[)#]$" "\\1" target "${link}")
+    if(NOT EXISTS "${work}/unpacked/Quillmoor/docs/${target}")
+        string(APPEND problems "Quillmoor/docs/operator-guide.md links to ${target}, which the package does not hold\n")
     endif()
 endforeach()
 file(REMOVE_RECURSE "${work}")

@@ -7,6 +7,7 @@
 #include "support/TemporaryFolder.h"
 
 #include "identity/PluginVersion.h"
+#include "version/VersionText.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,7 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderWithTheOperatorsCheckerAndGuide)
 #if defined(QUILLMOOR_CHECK_FILE_NAME)
     expected.insert(std::string("ArkApi/Plugins/Quillmoor/") + QUILLMOOR_CHECK_FILE_NAME);
 #endif
+    expected.insert("ArkApi/Plugins/Quillmoor/examples/expected-check.txt");
     for (const std::string& example : FilesUnder(fs::path(QUILLMOOR_SOURCE_DIR) / "examples/guide")) {
         expected.insert("ArkApi/Plugins/Quillmoor/examples/guide/" + example);
     }
@@ -100,6 +102,8 @@ TEST_F(InstalledPlugin, LaysOutThePluginFolderWithTheOperatorsCheckerAndGuide)
     EXPECT_FLOAT_EQ(read.version,
                     std::stof(std::to_string(PluginVersion::kMajor) + "." + std::to_string(PluginVersion::kMinor)))
         << "the loader reads a number: the major and minor version";
+    EXPECT_THAT(read.description, HasSubstr(std::string("Version ") + QUILLMOOR_VERSION_TEXT + "."))
+        << "the framework's log shows the description as it loads the plug-in: it says which build this is";
     EXPECT_TRUE(read.dependencies.empty());
     EXPECT_FALSE(read.preventUnloading) << "Quillmoor.Reload and a detach both expect to be unloadable";
 

@@ -24,7 +24,7 @@
 #include "support/ChildProcess.h"
 #include "support/HostNamesTrace.h"
 
-#include "version/VersionText.h"
+#include "cli/ProgramCommandLine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,71 +143,53 @@ std::vector<std::string> Concatenated(const std::vector<std::vector<std::string>
 
 constexpr int kBadArguments = 2;
 
-int Usage(std::ostream& out, int status)
+ProgramText TraceCheckText()
 {
-    out << "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--host-names TABLE]\n"
-           "                   [--write] SCENARIO...\n"
-           "       trace-check --help | --version\n"
-           "  Plays the scenario files with PLAY_SCENARIO --trace and compares the trace with\n"
-           "  the expected files, one after the other, each with its own scenario's part.\n"
-           "  --windows  the player is the Windows build; its known differences are taken out\n"
-           "  --host-names TABLE\n"
-           "             the player's host names: classic (the default) or asaapi-2.03; the\n"
-           "             expected traces, written with the classic ones, are read as such a\n"
-           "             build records them\n"
-           "  --write    rewrite the one expected file from the trace (Linux players only)\n"
-           "  --help, -h print this and exit\n"
-           "  --version  print the version and exit\n"
-           "  Exit status: 0 the traces are equal (or the file was written, or --help,\n"
-           "  --version), 1 they differ or the player failed, 2 bad arguments.\n";
-    return status;
+    return {"trace-check",
+            "usage: trace-check --player PLAY_SCENARIO --expected FILE... [--windows] [--host-names TABLE]\n"
+            "                   [--write] SCENARIO...\n"
+            "       trace-check --help | --version\n",
+            "  Plays the scenario files with PLAY_SCENARIO --trace and compares the trace with\n"
+            "  the expected files, one after the other, each with its own scenario's part.\n",
+            " 0 the traces are equal (or the file was written, or --help,\n"
+            "  --version), 1 they differ or the player failed, 2 bad arguments.\n",
+            nullptr};
 }
 
 // Returns the exit status when the arguments do not let the program go on.
 std::optional<int> ParseArguments(int argc, char** argv, Options& options)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            return Usage(std::cout, 0);
-        }
-        if (argument == "--version") {
-            std::cout << "trace-check (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
-            return 0;
-        }
-        const bool takesValue = argument == "--player" || argument == "--expected" || argument == "--host-names";
-        if (takesValue && i + 1 == argc) {
-            std::cerr << "trace-check: " << argument << " needs a value\n";
-            return Usage(std::cerr, kBadArguments);
-        }
-        if (argument == "--player") {
-            options.player = argv[++i];
-        } else if (argument == "--expected") {
-            options.expected.emplace_back(argv[++i]);
-        } else if (argument == "--host-names") {
-            options.hostNames = argv[++i];
-            if (!HostNamesTrace::IsTable(options.hostNames)) {
-                std::cerr << "trace-check: no table of host names is called " << options.hostNames
-                          << "; give classic or asaapi-2.03\n";
-                return Usage(std::cerr, kBadArguments);
-            }
-        } else if (argument == "--windows") {
-            options.windows = true;
-        } else if (argument == "--write") {
-            options.write = true;
-        } else if (argument.rfind("--", 0) == 0) {
-            std::cerr << "trace-check: unknown option " << argument << " (see trace-check --help)\n";
-            return Usage(std::cerr, kBadArguments);
-        } else {
-            options.scenarios.push_back(argument);
-        }
+    ProgramCommandLine commandLine(TraceCheckText(), kBadArguments);
+    CLI::App& app = commandLine.App();
+    app.add_option("--player", options.player, "the play-scenario program")->option_text("PLAY_SCENARIO")->required();
+    app.add_option("--expected", options.expected, "an expected trace; one --expected for each file")
+        ->option_text("FILE")
+        ->required()
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->take_all();
+    CLI::Option* windows = app.add_flag("--windows", options.windows,
+                                        "the player is the Windows build; its known differences are taken out");
+    app.add_option("--host-names", options.hostNames,
+                   "the player's host names: classic (the default) or asaapi-2.03; the\n"
+                   "expected traces, written with the classic ones, are read as such a\n"
+                   "build records them")
+        ->option_text("TABLE")
+        ->check(CLI::Validator(
+            [](const std::string& table) {
+                return HostNamesTrace::IsTable(table)
+                           ? std::string()
+                           : "no table of host names is called \"" + table + "\"; give classic or asaapi-2.03";
+            },
+            ""));
+    app.add_flag("--write", options.write, "rewrite the one expected file from the trace (Linux players only)")
+        ->excludes(windows);
+    app.add_option("SCENARIO", options.scenarios)->required();
+    if (const auto stop = commandLine.Read(argc, argv)) {
+        return Finish(*stop);
     }
-    const bool usable = !options.player.empty() && !options.expected.empty() && !options.scenarios.empty() &&
-                        (!options.write || (options.expected.size() == 1 && !options.windows));
-    if (!usable) {
-        std::cerr << "trace-check: give --player, at least one --expected and one scenario; --write takes one "
-                     "--expected and no --windows\n";
-        return Usage(std::cerr, kBadArguments);
+    if (options.write && options.expected.size() != 1) {
+        return Finish(commandLine.Refuse("--write takes one --expected"));
     }
     return std::nullopt;
 }

@@ -5,18 +5,16 @@
 #include "check/FindingPrinter.h"
 #include "check/PathFinder.h"
 #include "check/Utf8Arguments.h"
+#include "cli/ProgramCommandLine.h"
 #include "reading/BoundedText.h"
-#include "version/VersionText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <exception>
-#include <initializer_list>
 #include <iostream>
 #include <new>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,54 +23,8 @@ constexpr int kClean = 0;
 constexpr int kWarnings = 1;
 constexpr int kErrors = 2;
 
-constexpr const char* kUsage = R"(Usage:
-  quillmoor-check [--json] [--quiet] CONFIG
-  quillmoor-check --path NAME...
-  quillmoor-check --help | --version
-
-Checks CONFIG, a Quillmoor config.json, by the plug-in's own reading code: a
-UTF-8 byte-order mark is skipped, the first JSON value is read and whatever
-follows it is not. CONFIG may also be a folder: the plug-in's folder
-(ArkApi/Plugins/Quillmoor), the server's folder that holds ArkApi (such as
-ShooterGame/Binaries/Win64), or the server's top folder; the checker then
-checks the config.json the plug-in reads there and says which on standard
-error. Each finding is printed as
-  FILE:LINE:COLUMN: error|warning: MESSAGE [code]
-naming the key, and for an entry its index, saying what the plug-in does and
-how to fix it. A clean file is said so in one line.
-  --json   the same findings as one JSON object on standard output
-  --quiet  nothing for a clean file, and no word of which file a folder leads to
-
-Errors: the file cannot be opened or parsed (the usual causes are named: a
-file saved as UTF-16 or another encoding than UTF-8, a comment, a comma after
-the last entry, a backslash in a path), a number is out of range, the
-top-level value is no object, or Debug is no boolean. Warnings: an unknown
-key, a list that is no array, an entry that is no string, can never match
-(not of the form Blueprint'/...', a whole give-item command, a stray quote,
-backslashes, no leading "/", Default__ or _C left in, blanks, characters
-beyond ASCII) or is listed twice, and text after the first JSON value.
-
---path prints, one line per NAME, the exact entry to list for a class: the
-blueprint path the plug-in compares. NAME may be the default object's path
-name as the game reports it (/Game/X/Y.Default__Y_C), the class's path
-(/Game/X/Y.Y_C), an asset reference in a wrapper (Blueprint'/Game/X/Y.Y',
-BlueprintGeneratedClass'...'), quoted or not, or a whole give-item command;
-the reference is taken out of it.
-
---help anywhere on the command line prints this, and --version the version.
-
-Exit status:
-  0  the file is clean (--path: every NAME was read)
-  1  warnings only
-  2  errors; a NAME that cannot be read; bad usage; the check could not
-     finish (such as out of memory), said on standard error
-)";
-
-int UsageError(const std::string& problem)
-{
-    std::cerr << "quillmoor-check: " << problem << "; see quillmoor-check --help\n";
-    return kErrors;
-}
+// What --help says beside the options.
+ProgramText CheckerText();
 
 std::string Quoted(const std::string& text)
 {
@@ -145,66 +97,86 @@ int CheckConfig(const std::string& argument, bool asJson, bool quiet)
     return has(Finding::Severity::Error) ? kErrors : has(Finding::Severity::Warning) ? kWarnings : kClean;
 }
 
-// Whether `option` stands anywhere on the command line before a "--".
-bool Asks(const std::vector<std::string>& arguments, std::initializer_list<std::string_view> option)
-{
-    for (const std::string& argument : arguments) {
-        if (argument == "--") {
-            return false;
-        }
-        if (std::find(option.begin(), option.end(), argument) != option.end()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int Run(int argc, char** argv)
 {
     // Every argument as UTF-8 text: a NAME is text, and a CONFIG is opened by
     // its name in any characters, not only those of the process's code page.
     const std::vector<std::string> utf8 = Utf8Arguments(argc, argv);
-    const std::vector<std::string> arguments(utf8.begin() + 1, utf8.end());
-    if (Asks(arguments, {"--help", "-h"})) {
-        std::cout << kUsage;
-        return kClean;
-    }
-    if (Asks(arguments, {"--version"})) {
-        std::cout << "quillmoor-check (Quillmoor) " << QUILLMOOR_VERSION_TEXT << '\n';
-        return kClean;
-    }
-    if (arguments.empty()) {
-        return UsageError("no CONFIG given");
-    }
-    if (arguments.front() == "--path") {
-        if (arguments.size() < 2) {
-            return UsageError("--path needs at least one NAME");
-        }
-        return FindEntries({arguments.begin() + 1, arguments.end()});
-    }
+    const std::vector<std::string> arguments(utf8.begin() + (utf8.empty() ? 0 : 1), utf8.end());
+    ProgramCommandLine commandLine(CheckerText(), kErrors);
+    CLI::App& app = commandLine.App();
     bool asJson = false;
     bool quiet = false;
-    std::vector<std::string> configs;
-    bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == "--json") {
-            asJson = true;
-        } else if (!optionsEnded && (argument == "--quiet" || argument == "-q")) {
-            quiet = true;
-        } else if (!optionsEnded && argument == "--path") {
-            return UsageError("--path comes first, followed by the NAMEs");
-        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            return UsageError("unknown option " + Quoted(argument));
-        } else {
-            configs.push_back(argument);
+    bool path = false;
+    std::vector<std::string> operands;
+    CLI::Option* json = app.add_flag("--json", asJson, "the same findings as one JSON object on standard output");
+    CLI::Option* quietOption =
+        app.add_flag("-q,--quiet", quiet, "nothing for a clean file, and no word of which file a folder leads to");
+    app.add_flag("--path", path, "print the entry to list for each NAME (above)")
+        ->excludes(json)
+        ->excludes(quietOption);
+    app.add_option("CONFIG", operands);
+    if (const auto stop = commandLine.Read(arguments)) {
+        return Finish(*stop);
+    }
+    if (path) {
+        if (arguments.front() != "--path") {
+            return Finish(commandLine.Refuse("--path comes first, followed by the NAMEs"));
         }
+        if (operands.empty()) {
+            return Finish(commandLine.Refuse("--path needs at least one NAME"));
+        }
+        return FindEntries(operands);
     }
-    if (configs.size() != 1) {
-        return UsageError(configs.empty() ? "no CONFIG given" : "give one CONFIG");
+    if (operands.size() != 1) {
+        return Finish(commandLine.Refuse(operands.empty() ? "no CONFIG given" : "give one CONFIG"));
     }
-    return CheckConfig(configs.front(), asJson, quiet);
+    return CheckConfig(operands.front(), asJson, quiet);
+}
+
+ProgramText CheckerText()
+{
+    return {"quillmoor-check",
+            "Usage:\n"
+            "  quillmoor-check [--json] [--quiet] CONFIG\n"
+            "  quillmoor-check --path NAME...\n"
+            "  quillmoor-check --help | --version\n"
+            "\n",
+            "Checks CONFIG, a Quillmoor config.json, by the plug-in's own reading code: a\n"
+            "UTF-8 byte-order mark is skipped, the first JSON value is read and whatever\n"
+            "follows it is not. CONFIG may also be a folder: the plug-in's folder\n"
+            "(ArkApi/Plugins/Quillmoor), the server's folder that holds ArkApi (such as\n"
+            "ShooterGame/Binaries/Win64), or the server's top folder; the checker then\n"
+            "checks the config.json the plug-in reads there and says which on standard\n"
+            "error. Each finding is printed as\n"
+            "  FILE:LINE:COLUMN: error|warning: MESSAGE [code]\n"
+            "naming the key, and for an entry its index, saying what the plug-in does and\n"
+            "how to fix it. A clean file is said so in one line.\n"
+            "\n"
+            "Errors: the file cannot be opened or parsed (the usual causes are named: a\n"
+            "file saved as UTF-16 or another encoding than UTF-8, a comment, a comma after\n"
+            "the last entry, a backslash in a path), a number is out of range, the\n"
+            "top-level value is no object, or Debug is no boolean. Warnings: an unknown\n"
+            "key, a list that is no array, an entry that is no string, can never match\n"
+            "(not of the form Blueprint'/...', a whole give-item command, a stray quote,\n"
+            "backslashes, no leading \"/\", Default__ or _C left in, blanks, characters\n"
+            "beyond ASCII) or is listed twice, and text after the first JSON value.\n"
+            "\n"
+            "--path prints, one line per NAME, the exact entry to list for a class: the\n"
+            "blueprint path the plug-in compares. NAME may be the default object's path\n"
+            "name as the game reports it (/Game/X/Y.Default__Y_C), the class's path\n"
+            "(/Game/X/Y.Y_C), an asset reference in a wrapper (Blueprint'/Game/X/Y.Y',\n"
+            "BlueprintGeneratedClass'...'), quoted or not, or a whole give-item command;\n"
+            "the reference is taken out of it. --path comes first.\n"
+            "\n"
+            "--help anywhere on the command line prints this, and --version the version;\n"
+            "after \"--\" every argument is a CONFIG, one that starts with \"-\" too.\n",
+            "\n"
+            "  0  the file is clean (--path: every NAME was read)\n"
+            "  1  warnings only\n"
+            "  2  errors; a NAME that cannot be read; bad usage; the check could not\n"
+            "     finish (such as out of memory), said on standard error\n",
+            &Quoted};
 }
 
 } // namespace

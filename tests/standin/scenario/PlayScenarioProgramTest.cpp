@@ -113,13 +113,23 @@ TEST_F(PlayScenarioProgram, MissingPluginLibraryExitsWith1)
     EXPECT_NE(run.err.find("no plug-in library at"), std::string::npos) << run.err;
 }
 
-TEST_F(PlayScenarioProgram, UsageErrorsExitWith2)
+TEST_F(PlayScenarioProgram, UsageErrorsExitWith2SayingWhatIsWrong)
 {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {}, {"--frobnicate", Write("good.scenario.json", kGoodScenario)}, {"--plugin"}}) {
-        const FinishedRun run = Play(arguments);
-        EXPECT_EQ(run.status, 2) << arguments.size();
-        EXPECT_EQ(run.err.rfind("play-scenario: ", 0), 0u) << "the reason comes before the usage: " << run.err;
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string problem;
+    };
+    const std::string good = Write("good.scenario.json", kGoodScenario);
+    const std::vector<Case> cases = {
+        {{}, "SCENARIO.json is required"},
+        {{"--frobnicate", good}, "unknown option \"--frobnicate\""},
+        {{good, "--plugin"}, "--plugin needs a value"},
+    };
+    for (const Case& test : cases) {
+        const FinishedRun run = Play(test.arguments);
+        EXPECT_EQ(run.status, 2) << test.problem;
+        EXPECT_EQ(run.err, "play-scenario: " + test.problem + " (see play-scenario --help)\n");
+        EXPECT_EQ(run.out, "") << "nothing is played";
     }
 }
 

@@ -167,12 +167,14 @@ private:
 };
 
 // Pools small enough to fill in a test; the times are the defaults, reached
-// by moving the test's clock.
+// by moving the test's clock. Silent connections reach the pools at once, as
+// where the system does not hold them back.
 Standin::RconLimits TestLimits()
 {
     Standin::RconLimits limits;
     limits.maxClients = 3;
     limits.maxUnauthenticated = 2;
+    limits.holdBackSilentConnections = false;
     return limits;
 }
 

@@ -30,8 +30,13 @@ std::string Outcome(const OptionsCase& c)
         const auto found = c.environment.find(name);
         return found == c.environment.end() ? nullptr : found->second.c_str();
     });
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        return "error: " + *error;
+    if (const auto* stop = std::get_if<CommandLineStop>(&parsed)) {
+        EXPECT_EQ(stop->status, 2) << c.name;
+        EXPECT_EQ(stop->output, "") << c.name;
+        const std::string prefix = "standin-server: ";
+        const std::string suffix = " (see standin-server --help)\n";
+        EXPECT_TRUE(stop->error.starts_with(prefix) && stop->error.ends_with(suffix)) << stop->error;
+        return "error: " + stop->error.substr(prefix.size(), stop->error.size() - prefix.size() - suffix.size());
     }
     const auto& options = std::get<Standin::ServerOptions>(parsed);
     EXPECT_EQ(options.directory, "srv") << c.name;
@@ -62,8 +67,13 @@ TEST(ServerOptions, ComeFromTheCommandLineThenTheEnvironmentAndHaveNoBuiltInPass
         {"negative port", {"--dir", "srv", "--rcon-port", "-1"}, {}, "error: --rcon-port: not a port number: -1"},
         {"no directory", {"--rcon-port", "1"}, {}, "error: --dir is required"},
         {"option without its value", {"--dir", "srv", "--rcon-password"}, {}, "error: --rcon-password needs a value"},
-        {"option where a value belongs", {"--dir", "--rcon-port", "1"}, {}, "error: --dir needs a value"},
-        {"unknown option", {"--dir", "srv", "--verbose"}, {}, "error: unexpected argument: --verbose"},
+        {"option where a value belongs",
+         {"--dir", "--rcon-port", "1"},
+         {},
+         "error: --dir: needs a value, not the option \"--rcon-port\""},
+        {"unknown option", {"--dir", "srv", "--verbose"}, {}, "error: unknown option \"--verbose\""},
+        {"stray argument", {"--dir", "srv", "extra"}, {}, "error: unexpected argument \"extra\""},
+        {"values glued on", {"--dir=srv", "--rcon-port=0", "--rcon-password=from-cli"}, {}, "from-cli@0"},
         {"timeout not a number",
          {"--dir", "srv", "--rcon-idle-timeout", "ten"},
          {},
@@ -100,7 +110,8 @@ TEST(ServerOptions, NoErrorRepeatsWhatFollowedThePasswordOption)
         {"--dir", "--rcon-password", secret},
         {"--dir", "srv", "--rcon-password", secret, secret},
         {"--rcon-password", secret, "--dir", "srv", "extra", secret},
-        {"--dir", "srv", "--rcon-password=" + secret},
+        {"--rcon-password=" + secret, "--dir"},
+        {"--rcon-password=" + secret, "extra", secret},
         {"--dir", "srv", "--rcon-port", secret, "--rcon-password", secret},
         {"--dir", "srv", "--rcon-auth-timeout", secret, "--rcon-password", secret},
         {"--rcon-password", secret},
@@ -114,9 +125,10 @@ TEST(ServerOptions, NoErrorRepeatsWhatFollowedThePasswordOption)
     };
     for (const auto& arguments : commandLines) {
         const auto parsed = Standin::ParseServerOptions(arguments, nullptr);
-        const auto* error = std::get_if<std::string>(&parsed);
-        ASSERT_NE(error, nullptr) << arguments.size();
-        EXPECT_EQ(error->find("horse"), std::string::npos) << *error;
+        const auto* stop = std::get_if<CommandLineStop>(&parsed);
+        ASSERT_NE(stop, nullptr) << arguments.size();
+        EXPECT_NE(stop->error, "");
+        EXPECT_EQ(stop->error.find("horse"), std::string::npos) << stop->error;
     }
 }
 

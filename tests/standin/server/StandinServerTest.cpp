@@ -170,7 +170,7 @@ TEST(StandinServerProgram, PrintsFailuresOnStandardErrorWithoutThePassword)
     const FinishedRun misplaced = RunServer({"--dir", "--rcon-password", "hunter2-horse"});
     EXPECT_EQ(misplaced.status, 2);
     EXPECT_EQ(misplaced.out, "");
-    EXPECT_THAT(misplaced.err, ::testing::StartsWith("standin-server: --dir needs a value\n"));
+    EXPECT_THAT(misplaced.err, ::testing::StartsWith("standin-server: --dir: needs a value"));
     EXPECT_THAT(misplaced.err, Not(HasSubstr("horse")));
 
     PluginFolder empty; // no plug-in library in it

@@ -347,11 +347,13 @@ TEST(CheckerTable, HelpVersionAndBadUsage)
         {{"--path", "/Game/A/B.B_C", "--help"}, 0, "Exit status:", ""},
         {{"--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n", ""},
         {{"--json", "--version"}, 0, std::string("quillmoor-check (Quillmoor) ") + QUILLMOOR_VERSION_TEXT + "\n", ""},
-        {{}, 2, "", "no CONFIG given; see quillmoor-check --help"},
+        {{}, 2, "", "quillmoor-check: no CONFIG given (see quillmoor-check --help)\n"},
         {{"--jsn", "clean.json"}, 2, "", "unknown option \"--jsn\""},
         {{"clean.json", "repeated.json"}, 2, "", "give one CONFIG"},
         {{"--path"}, 2, "", "--path needs at least one NAME"},
         {{"clean.json", "--path", "/Game/A/B.B_C"}, 2, "", "--path comes first"},
+        {{"--path", "/Game/A/B.B_C", "--json"}, 2, "", "--json excludes --path"},
+        {{"--path", "/Game/A/B.B_C", "-q"}, 2, "", "--quiet excludes --path"},
     };
     for (const UsageCase& row : cases) {
         SCOPED_TRACE(row.arguments.empty() ? "(none)" : row.arguments.front());
