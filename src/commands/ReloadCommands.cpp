@@ -5,7 +5,7 @@
 #include "config/ReadConfig.h"
 #include "host/HostFunctions.h"
 #include "logging/PluginLogger.h"
-#include "reading/BoundedText.h"
+#include "text/BoundedText.h"
 
 #include <exception>
 

@@ -8,7 +8,7 @@
 #include "identity/PluginIdentity.h"
 #include "logging/ErrorLine.h"
 #include "logging/PluginLogger.h"
-#include "reading/BoundedText.h"
+#include "text/BoundedText.h"
 
 #include <exception>
 #include <string>

@@ -3,10 +3,10 @@
 #include "StepFamilies.h"
 #include "StepKinds.h"
 
-#include "BoundedText.h"
 #include "Journal.h"
 #include "PluginLoader.h"
 #include "Standin.h"
+#include "text/BoundedText.h"
 
 #include <exception>
 
@@ -20,15 +20,13 @@ const StepKind kAttachStep{
             try {
                 stage.loader.Attach(stage.folder.Library().string());
             } catch (const Standin::PluginAttachFailed& error) {
-                Standin::GetJournal().Record(
-                    {{"event", "attach_failed"}, {"error", Standin::BoundedText(error.what())}});
+                Standin::GetJournal().Record({{"event", "attach_failed"}, {"error", BoundedText(error.what())}});
             } catch (const std::exception& error) {
                 if (!stage.loader.IsLoaded()) {
                     throw PluginLibraryError(error.what());
                 }
                 // The plug-in's own error line is cut at the same length.
-                Standin::GetJournal().Record(
-                    {{"event", "attach_failed"}, {"error", Standin::BoundedText(error.what())}});
+                Standin::GetJournal().Record({{"event", "attach_failed"}, {"error", BoundedText(error.what())}});
             }
         },
     .tell = [](const Step&) -> std::string { return "the server attaches the plug-in."; },

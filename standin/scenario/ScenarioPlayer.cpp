@@ -4,11 +4,11 @@
 #include "StepKind.h"
 #include "WorldBuilder.h"
 
-#include "BoundedText.h"
 #include "GameWorld.h"
 #include "Journal.h"
 #include "PluginLoader.h"
 #include "Standin.h"
+#include "text/BoundedText.h"
 
 #include <exception>
 
@@ -50,7 +50,7 @@ void PlayScenario(const Scenario& scenario, const std::filesystem::path& pluginL
         } catch (const std::exception& error) {
             // The real host would not survive an exception thrown into the game;
             // the stand-in reports it and goes on, so the rest can still be read.
-            Record({{"event", "exception"}, {"error", Standin::BoundedText(error.what())}});
+            Record({{"event", "exception"}, {"error", BoundedText(error.what())}});
         }
         Standin::GetWorld().RecordFieldChanges(Standin::GetJournal());
     }
@@ -59,7 +59,7 @@ void PlayScenario(const Scenario& scenario, const std::filesystem::path& pluginL
         try {
             loader.Detach();
         } catch (const std::exception& error) {
-            Record({{"event", "exception"}, {"error", Standin::BoundedText(error.what())}});
+            Record({{"event", "exception"}, {"error", BoundedText(error.what())}});
         }
     }
     printer.EndScenario();

@@ -9,7 +9,7 @@
 #include "StepReader.h"
 #include "WorldReader.h"
 
-#include "BoundedText.h"
+#include "text/BoundedText.h"
 
 #include <optional>
 
@@ -25,7 +25,7 @@ nlohmann::json ParseFile(const std::filesystem::path& path)
         return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& parseError) {
         // The library's text can quote the rest of the file.
-        throw ScenarioError(path.string() + ": not valid JSON: " + Standin::BoundedText(parseError.what()));
+        throw ScenarioError(path.string() + ": not valid JSON: " + BoundedText(parseError.what()));
     }
 }
 

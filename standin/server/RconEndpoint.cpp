@@ -1,12 +1,12 @@
 #include "RconEndpoint.h"
 
 #include "AsaApi/Rcon.h"
-#include "BoundedText.h"
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "EventText.h"
 #include "Standin.h"
 #include "TextConversion.h"
+#include "text/BoundedText.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

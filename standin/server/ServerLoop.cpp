@@ -1,6 +1,5 @@
 #include "ServerLoop.h"
 
-#include "BoundedText.h"
 #include "CommandLine.h"
 #include "CommandRegistry.h"
 #include "ConsoleInput.h"
@@ -8,6 +7,7 @@
 #include "Journal.h"
 #include "RconEndpoint.h"
 #include "Standin.h"
+#include "text/BoundedText.h"
 
 #include <poll.h>
 #include <unistd.h>

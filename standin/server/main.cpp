@@ -2,7 +2,6 @@
 // framework's plug-in folder, attaches it, runs console commands from standard
 // input and RCON requests on 127.0.0.1 until the input ends or it is told to
 // stop, and detaches the plug-in again. ServerOptions.cpp has its command line.
-#include "BoundedText.h"
 #include "EventText.h"
 #include "GameWorld.h"
 #include "HostedPlugin.h"
@@ -13,6 +12,7 @@
 #include "ServerOptions.h"
 #include "Standin.h"
 #include "StopSignals.h"
+#include "text/BoundedText.h"
 
 #include <unistd.h>
 
@@ -62,7 +62,7 @@ std::optional<std::string> AttachFailure(Standin::PluginLoader& loader, const st
         loader.Attach(library);
         return std::nullopt;
     } catch (const std::exception& error) {
-        const std::string why = Standin::BoundedText(error.what());
+        const std::string why = BoundedText(error.what());
         if (!loader.IsLoaded()) {
             return "Quillmoor failed to attach from " + library + ": " + why +
                    " (copy the built plug-in library there, or give --dir the framework's directory)";
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
         Standin::ServerLoop(reinterpret_cast<APlayerController*>(&player), rcon.get(), &Print)
             .Run(STDIN_FILENO, stopSignals.Descriptor());
     } catch (const std::exception& error) {
-        PrintFailure("server failed: " + Standin::BoundedText(error.what()));
+        PrintFailure("server failed: " + BoundedText(error.what()));
         status = Standin::kServerFailed;
     }
     loader.Detach();

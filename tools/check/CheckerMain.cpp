@@ -6,7 +6,7 @@
 #include "check/PathFinder.h"
 #include "check/Utf8Arguments.h"
 #include "cli/ProgramCommandLine.h"
-#include "reading/BoundedText.h"
+#include "text/BoundedText.h"
 
 #include <nlohmann/json.hpp>
 

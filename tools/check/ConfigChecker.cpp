@@ -7,13 +7,13 @@
 #include "check/PrintableText.h"
 #include "check/Utf8Arguments.h"
 #include "config/ConfigPath.h"
-#include "reading/BoundedText.h"
 #include "reading/ConfigFile.h"
 #include "reading/ConfigFileSource.h"
 #include "reading/ConfigList.h"
 #include "reading/ConfigSnapshot.h"
 #include "reading/ConfigText.h"
 #include "reading/OpenConfigFile.h"
+#include "text/BoundedText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -153,8 +153,8 @@ private:
         }
         // The key and a member's name are the operator's text, shown whole
         // only up to the limit.
-        finding.key = key.size() > kLogTextLimit ? BoundedText(key) : std::move(key);
-        if (auto* name = std::get_if<std::string>(&place); name != nullptr && name->size() > kLogTextLimit) {
+        finding.key = key.size() > kBoundedTextLimit ? BoundedText(key) : std::move(key);
+        if (auto* name = std::get_if<std::string>(&place); name != nullptr && name->size() > kBoundedTextLimit) {
             *name = BoundedText(*name);
         }
         finding.place = std::move(place);
@@ -297,7 +297,7 @@ private:
             const std::string& text = entry->get_ref<const std::string&>();
             for (EntryProblem& problem : CheckEntry(text, list)) {
                 // An entry to write instead is given whole or not at all.
-                if (problem.suggestion && problem.suggestion->size() > kLogTextLimit) {
+                if (problem.suggestion && problem.suggestion->size() > kBoundedTextLimit) {
                     problem.suggestion.reset();
                 }
                 std::string message = where + ": " + problem.message;

@@ -1,11 +1,11 @@
-#include "reading/BoundedText.h"
+#include "text/BoundedText.h"
 
 std::string BoundedText(std::string_view text)
 {
-    if (text.size() <= kLogTextLimit) {
+    if (text.size() <= kBoundedTextLimit) {
         return std::string(text);
     }
-    std::size_t kept = kLogTextLimit;
+    std::size_t kept = kBoundedTextLimit;
     // Back off the continuation bytes of a character the limit would split.
     while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) {
         --kept;
