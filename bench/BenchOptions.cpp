@@ -37,7 +37,7 @@ std::optional<int> ParseBenchOptions(int argc, const char* const* argv, BenchOpt
         ->option_text("N")
         ->check(WholeNumberFromOne<int>());
     app.add_option("--reload-rounds", options.reloadRounds,
-                   "rounds of the reload rows, up to a million entries each (default 5)")
+                   "rounds of the reload rows, up to 500,000 entries each (default 5)")
         ->option_text("N")
         ->check(WholeNumberFromOne<int>());
     app.add_option("--seed", options.seed, "seed of the shuffled order (default 1)")

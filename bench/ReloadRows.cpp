@@ -18,7 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::array<std::size_t, 3> kEntries = {1024, 65536, 1000000};
+// The largest makes a file of about 44 MB, well within the 64 MB the plug-in
+// reads at most (kConfigFileLimit).
+constexpr std::array<std::size_t, 3> kEntries = {1024, 65536, 500000};
 constexpr std::size_t kWarmCalls = 9;
 constexpr double kFirstCallLimit = 2.0;
 

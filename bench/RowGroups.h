@@ -10,7 +10,7 @@
 // What every group of rows shares.
 struct BenchContext {
     RoundPlan plan;
-    // Rounds of the groups whose every round reloads configs of up to a million entries.
+    // Rounds of the groups whose every round reloads configs of up to 500,000 entries.
     int reloadRounds = 5;
     std::mt19937 random;
     HookObjects objects; // the main thread's
