@@ -26,7 +26,10 @@ export LANG=C.UTF-8
 # A NAME the checker cannot read is quoted on standard error. Wine's console
 # draws on the terminal with cursor controls, a step right for a blank among
 # them; the step is read as a blank and the rest taken out.
-shown=$(timeout 120 script -qec "\"$runner\" tools/check/quillmoor-check.exe --path T\$'\\xc3\\xb6'nic" /dev/null |
+# script(1) hands the command to $SHELL, which may be a plain POSIX shell: the
+# name goes in as its own bytes, not as bash's $'...' quoting.
+name=$'T\xc3\xb6nic'
+shown=$(timeout 120 script -qec "\"$runner\" tools/check/quillmoor-check.exe --path '$name'" /dev/null |
     sed -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[?0-9;]*[A-Za-z]//g' | tr -d '\r') || true
 if [[ "$shown" != *$'cannot read NAME "T\xc3\xb6nic"'* ]]; then
     echo "The console does not show the NAME as written; it shows:" >&2
