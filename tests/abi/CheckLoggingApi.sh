@@ -29,7 +29,7 @@ export LC_ALL=C
 failed=0
 for file in "${files[@]}"; do
     # -H lists every header the file opens, one per line on standard error.
-    output=$("$cxx" -std=c++20 -fsyntax-only -H -DQUILLMOOR_VERSION='"0"' -I "$surface" \
+    output=$("$cxx" -std=c++20 -fsyntax-only -H -I "$surface" \
         -I "$source_dir/framework/include" -I "$source_dir/src" -I "$source_dir/common" -I "$generated_dir" \
         -isystem /usr/include/utf8cpp "$file" 2>&1)
     status=$?
