@@ -8,7 +8,7 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-# UNICODE and _UNICODE come from cmake/RealServer.cmake, as for every Windows
+# UNICODE and _UNICODE come from cmake/WindowsBuild.cmake, as for every Windows
 # build. -Wno-restrict: this GCC 12 falsely reports overlapping copies inside
 # libstdc++'s own std::string code once operator+(const char*, std::string&&)
 # is inlined at -O3 (GCC bug 105651, fixed in later releases).
