@@ -1,10 +1,8 @@
 // config.json as a file that changes: saved in place while a reload reads it,
 // and grown beyond what the plug-in reads.
-#include "support/PluginFolder.h"
+#include "ConfigFolderTest.h"
 
-#include "Standin.h"
 #include "config/ConfigStore.h"
-#include "config/ReadConfig.h"
 #include "reading/ConfigFile.h"
 #include "reading/ConfigFileSource.h"
 
@@ -132,32 +130,13 @@ TEST(SettledRead, TakesOnlyBytesThatWereTheWholeFileAtOneMoment)
     }
 }
 
-class ConfigFile : public ::testing::Test {
+class ConfigFile : public ConfigFolderTest {
 protected:
-    ConfigFile()
-    {
-        Standin::Reset();
-        Standin::SetCurrentDir(folder.Root().string());
-    }
-
-    // Reads config.json; the exception's text, or nullopt when it succeeded.
-    static std::optional<std::string> Read()
-    {
-        try {
-            ReadConfig();
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-    }
-
     // Whether the list in force holds `entry`.
     static bool Listed(const std::string& entry)
     {
         return ConfigReader()->List(ConfigList::ReusableTools).CountMatches(entry) == 1;
     }
-
-    PluginFolder folder;
 };
 
 TEST_F(ConfigFile, ASaveInPlaceDuringReloadsNeverPutsAMixOfTwoVersionsInForce)

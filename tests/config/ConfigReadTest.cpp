@@ -1,11 +1,10 @@
 // Reading config.json into the document the hooks consult.
+#include "ConfigFolderTest.h"
 #include "support/JsonErrorText.h"
-#include "support/PluginFolder.h"
 
 #include "Standin.h"
 #include "config/ConfigPath.h"
 #include "config/ConfigStore.h"
-#include "config/ReadConfig.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,25 +15,8 @@ namespace {
 
 const std::string kPick = "Blueprint'/Game/Tools/Pick.Pick'";
 
-class ConfigRead : public ::testing::Test {
+class ConfigRead : public ConfigFolderTest {
 protected:
-    ConfigRead()
-    {
-        Standin::Reset();
-        Standin::SetCurrentDir(folder.Root().string());
-    }
-
-    // Reads config.json; the exception's text, or nullopt when it succeeded.
-    std::optional<std::string> Read()
-    {
-        try {
-            ReadConfig();
-            return std::nullopt;
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-    }
-
     // Reads `text` as config.json, which must succeed.
     void ReadValid(const std::string& text)
     {
@@ -43,8 +25,6 @@ protected:
     }
 
     static int PickCount() { return ConfigReader()->List(ConfigList::ReusableTools).CountMatches(kPick); }
-
-    PluginFolder folder;
 };
 
 } // namespace
