@@ -47,12 +47,9 @@ if ! "$import_calls" <"$work/imports.demangled.txt" >"$work/uses.cpp"; then
     exit 1
 fi
 
-# MSVC's target, the framework's toolset version, its character set; no
-# exceptions, RTTI or thread-safe statics, whose runtime helpers are not the
-# framework's.
-if ! clang++ --target=x86_64-pc-windows-msvc -fms-compatibility-version=19.39 -std=c++20 -nostdinc \
-    -fno-exceptions -fno-rtti -fno-threadsafe-statics -DUNICODE -D_UNICODE -Wno-everything \
-    -I "$source_dir/tests/abi/msvc-std" -I "$source_dir/tests/abi/spdlog-0.16.2" -I "$include_dir" -c "$work/uses.cpp" -o "$work/uses.obj" 2>"$work/compile.txt"; then
+# shellcheck source=MsvcClang.sh
+source "$(dirname "$0")/MsvcClang.sh"
+if ! msvc_clang "$source_dir" "$include_dir" -c "$work/uses.cpp" -o "$work/uses.obj" 2>"$work/compile.txt"; then
     echo "Our declarations do not compile in MSVC mode for the plug-in's imports ($work/uses.cpp):"
     head -30 "$work/compile.txt"
     exit 1

@@ -24,11 +24,10 @@ if ! command -v clang++ >/dev/null; then
 fi
 mkdir -p "$work"
 
-if ! clang++ --target=x86_64-pc-windows-msvc -fms-compatibility-version=19.39 -std=c++20 -nostdinc \
-    -fno-exceptions -fno-rtti -fno-threadsafe-statics -DUNICODE -D_UNICODE -Wno-everything \
-    -I "$source_dir/tests/abi/msvc-std" -I "$source_dir/tests/abi/spdlog-0.16.2" -I "$include_dir" \
-    -Xclang -fdump-vtable-layouts -c "$source_dir/tests/abi/VtableUse.cpp" -o "$work/vtables.obj" \
-    >"$work/dump.txt" 2>"$work/compile.txt"; then
+# shellcheck source=MsvcClang.sh
+source "$(dirname "$0")/MsvcClang.sh"
+if ! msvc_clang "$source_dir" "$include_dir" -Xclang -fdump-vtable-layouts -c "$source_dir/tests/abi/VtableUse.cpp" \
+    -o "$work/vtables.obj" >"$work/dump.txt" 2>"$work/compile.txt"; then
     echo "Our interface declarations do not compile in MSVC mode:"
     head -30 "$work/compile.txt"
     exit 1
