@@ -1,7 +1,7 @@
 // rcon-flooder: floods a local RCON port with connections that never say a
 // word, for the tests that check the operator still gets in. Not a tool for
 // anyone else's server: it connects to 127.0.0.1 only.
-#include "version/VersionText.h"
+#include "cli/ProgramCommandLine.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,29 +10,27 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kFlooding = 0;
 constexpr int kCannotGoOn = 1;
 constexpr int kUsageError = 2;
 
-int Usage(std::FILE* out, int status)
+ProgramText FlooderText()
 {
-    std::fputs("usage: rcon-flooder PORT hold|close [CONNECTIONS]\n"
-               "       rcon-flooder --help | --version\n"
-               "  Connects to 127.0.0.1:PORT again and again until it is killed. With hold, it keeps\n"
-               "  up to CONNECTIONS (64 by default) open without sending anything, and opens a new\n"
-               "  one for each the server closes; with close, it closes each at once.\n"
-               "  Exit status: 0 --help, --version (otherwise it runs until killed), 1 it could not wait\n"
-               "  on its connections, 2 bad command line.\n",
-               out);
-    return status;
+    return {"rcon-flooder",
+            "usage: rcon-flooder PORT hold|close [CONNECTIONS]\n"
+            "       rcon-flooder --help | --version\n",
+            "  Connects to 127.0.0.1:PORT again and again until it is killed. With hold, it keeps\n"
+            "  up to CONNECTIONS (64 by default) open without sending anything, and opens a new\n"
+            "  one for each the server closes; with close, it closes each at once.\n",
+            " 0 --help, --version (otherwise it runs until killed), 1 it could not wait\n"
+            "  on its connections, 2 bad command line.\n",
+            nullptr};
 }
 
 int Connect(const sockaddr_in& address)
@@ -52,31 +50,22 @@ int Connect(const sockaddr_in& address)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        return Usage(stdout, kFlooding);
-    }
-    if (!arguments.empty() && arguments[0] == "--version") {
-        std::printf("rcon-flooder (Quillmoor) %s\n", QUILLMOOR_VERSION_TEXT);
-        return kFlooding;
-    }
     unsigned port = 0;
+    std::string mode;
     unsigned connections = 64;
-    if (arguments.size() < 2 || arguments.size() > 3 || (arguments[1] != "hold" && arguments[1] != "close") ||
-        std::from_chars(arguments[0].data(), arguments[0].data() + arguments[0].size(), port).ec != std::errc() ||
-        port == 0 || port > 65535 ||
-        (arguments.size() == 3 &&
-         (std::from_chars(arguments[2].data(), arguments[2].data() + arguments[2].size(), connections).ec !=
-              std::errc() ||
-          connections == 0 || connections > 512))) {
-        std::fputs("rcon-flooder: give a port, hold or close, and at most 512 connections\n", stderr);
-        return Usage(stderr, kUsageError);
+    ProgramCommandLine commandLine(FlooderText(), kUsageError);
+    CLI::App& app = commandLine.App();
+    app.add_option("PORT", port, "the local RCON port")->required()->check(CLI::Range(1u, 65535u));
+    app.add_option("MODE", mode, "hold or close")->required()->check(CLI::IsMember({"hold", "close"}));
+    app.add_option("CONNECTIONS", connections, "at most 512")->check(CLI::Range(1u, 512u));
+    if (const auto stop = commandLine.Read(argc, argv)) {
+        return Finish(*stop);
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<std::uint16_t>(port));
-    const bool hold = arguments[1] == "hold";
+    const bool hold = mode == "hold";
 
     std::vector<pollfd> open;
     for (;;) {
