@@ -22,13 +22,14 @@ namespace {
 
 constexpr std::size_t kOtherEntries = 16;
 
-// The plug-in's logger writing to a file of its own for as long as this lives,
-// then to the benchmark's counting sink again.
+// The plug-in's logger writing to a file of its own, in a folder no other run
+// shares, for as long as this lives, then to the benchmark's counting sink again.
 class LogFile {
 public:
-    LogFile() : path(std::filesystem::temp_directory_path() / "quillmoor-bench-debug.log")
+    LogFile() : folder(NewBenchFolder())
     {
-        GetLogSinks().assign({std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true)});
+        GetLogSinks().assign(
+            {std::make_shared<spdlog::sinks::basic_file_sink_mt>((folder / "debug.log").string(), true)});
         InitPluginLogger(GetPluginLogger(), "Quillmoor");
     }
     ~LogFile()
@@ -36,13 +37,13 @@ public:
         GetLogSinks().assign({CountingSink::Instance()});
         InitPluginLogger(GetPluginLogger(), "Quillmoor");
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        std::filesystem::remove_all(folder, ignored);
     }
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
 private:
-    std::filesystem::path path;
+    std::filesystem::path folder;
 };
 
 } // namespace
