@@ -11,12 +11,11 @@
 // read Debug and the hook's own list, in that order.
 class HookConfig {
 public:
-    explicit HookConfig(ConfigList list) : entries(GetConfiguredList(*config, list))
+    explicit HookConfig(ConfigList list) : entries(config->List(list)), debug(config->debug)
     {
         if (config->lookupFails) {
             ReportLookupFailures(*config);
         }
-        debug = IsDebugEnabled(*config);
     }
     HookConfig(const HookConfig&) = delete;
     HookConfig& operator=(const HookConfig&) = delete;
@@ -51,5 +50,5 @@ public:
 private:
     ConfigReader config;
     const CompiledList& entries;
-    bool debug = false;
+    const bool debug;
 };
