@@ -22,7 +22,7 @@ struct FirstJsonValue {
 // value is there. `bytes` is read in place, not changed.
 FirstJsonValue ParseFirstJsonValue(std::string& bytes);
 
-// The first JSON value of the file at `path`. Throws
-// std::runtime_error("Can't open config.json") when the file cannot be opened
-// or is no regular file (ConfigFile.h), and the JSON library's errors as above.
+// The first JSON value of the file at `path`. Throws what ReadConfigFileBytes
+// throws (ConfigFile.h: a file that cannot be opened, is no regular file, is
+// too large or keeps changing), and the JSON library's errors as above.
 nlohmann::json ParseConfigFile(const std::string& path);
