@@ -1,6 +1,6 @@
 #include "config/ConfigLookup.h"
 
-#include "logging/PluginLogger.h"
+#include "logging/ErrorLine.h"
 
 #include <string>
 
@@ -9,9 +9,7 @@ namespace {
 void ReportLookupFailure(const ConfigSnapshot& config, const std::string& failure)
 {
     if (config.ClaimFailureReport()) {
-        if (const auto& logger = GetPluginLogger().logger) {
-            logger->error(failure);
-        }
+        WriteErrorLine({failure});
     }
 }
 
