@@ -366,18 +366,18 @@ ConfigChoice ConfigFileFor(const std::string& argument)
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) {
         folder.pop_back();
     }
-    // The folders an operator may give, each with the way from it to the
-    // config.json the plug-in reads: the first that leads to anything wins.
-    const std::string pluginFolder = std::string(AsaApi::kPluginsFolder) + "/" + PluginIdentity::kName;
-    const std::pair<std::string, const char*> ways[] = {
-        {"config.json", "the plug-in's folder"},
-        {pluginFolder + "/config.json", "the server's folder"},
-        {std::string(PluginIdentity::kName) + "/config.json", "the framework's plug-ins folder"},
-        {"Plugins/" + std::string(PluginIdentity::kName) + "/config.json", "the framework's folder"},
-        {"ShooterGame/Binaries/Win64/" + pluginFolder + "/config.json", "the server's top folder"},
+    // The folders an operator may give, each with the config.json the plug-in
+    // reads from it: the first that leads to anything wins. The server's folder
+    // is the one the plug-in reads below (ConfigPathIn).
+    const std::string inPluginFolder = std::string(PluginIdentity::kName) + "/config.json";
+    const std::pair<std::string, const char*> files[] = {
+        {folder + "/config.json", "the plug-in's folder"},
+        {ConfigPathIn(folder), "the server's folder"},
+        {folder + "/" + inPluginFolder, "the framework's plug-ins folder"},
+        {folder + "/Plugins/" + inPluginFolder, "the framework's folder"},
+        {ConfigPathIn(folder + "/ShooterGame/Binaries/Win64"), "the server's top folder"},
     };
-    for (const auto& [way, kind] : ways) {
-        const std::string file = folder + "/" + way;
+    for (const auto& [file, kind] : files) {
         if (std::filesystem::exists(std::filesystem::symlink_status(FileNamed(file), error))) {
             return {file, kind, true};
         }
