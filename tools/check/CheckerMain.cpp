@@ -4,11 +4,10 @@
 #include "check/ConsoleText.h"
 #include "check/FindingPrinter.h"
 #include "check/PathFinder.h"
+#include "check/QuotedText.h"
 #include "check/Utf8Arguments.h"
 #include "cli/ProgramCommandLine.h"
 #include "text/BoundedText.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -26,11 +25,6 @@ constexpr int kErrors = 2;
 // What --help says beside the options.
 ProgramText CheckerText();
 
-std::string Quoted(const std::string& text)
-{
-    return nlohmann::json(BoundedText(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 // What stopped a check half-way; nothing of it reached standard output.
 int CouldNotFinish(const std::string& what)
 {
@@ -47,7 +41,7 @@ int FindEntries(const std::vector<std::string>& names)
     for (const std::string& name : names) {
         auto found = FindEntry(name);
         if (const auto* problem = std::get_if<PathProblem>(&found)) {
-            std::cerr << "quillmoor-check: cannot read NAME " << Quoted(name) << ": " << problem->text << '\n';
+            std::cerr << "quillmoor-check: cannot read NAME " << QuotedText(name) << ": " << problem->text << '\n';
             ++unreadable;
         } else {
             entries.push_back(std::get<std::string>(std::move(found)));
@@ -176,7 +170,7 @@ ProgramText CheckerText()
             "  1  warnings only\n"
             "  2  errors; a NAME that cannot be read; bad usage; the check could not\n"
             "     finish (such as out of memory), said on standard error\n",
-            &Quoted};
+            &QuotedText};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "check/KeySuggestion.h"
 #include "check/ParseMistakes.h"
 #include "check/PrintableText.h"
+#include "check/QuotedText.h"
 #include "check/Utf8Arguments.h"
 #include "config/ConfigPath.h"
 #include "reading/ConfigFile.h"
@@ -27,13 +28,6 @@ namespace {
 constexpr std::string_view kReadFailureEffect =
     "the plug-in cannot read the file: at load it logs this and does not start, and Quillmoor.Reload logs "
     "\"Failed to read config!\" and keeps the configuration in force";
-
-// A text in JSON's quotes, cut as the plug-in cuts what it logs of the
-// operator's file: a key or an entry may be megabytes long.
-std::string Quoted(std::string_view text)
-{
-    return nlohmann::json(BoundedText(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 // The JSON library's error as the plug-in logs it, cut at the same length, and
 // with any byte of another encoding that it quotes from the file made printable.
@@ -104,7 +98,7 @@ std::string PlaceText(const Finding::Place& place)
         return "[" + std::to_string(*index) + "]";
     }
     if (const auto* name = std::get_if<std::string>(&place)) {
-        return "[" + Quoted(*name) + "]";
+        return "[" + QuotedText(*name) + "]";
     }
     return "";
 }
@@ -213,7 +207,7 @@ private:
         if (!snapshot->listFailure.empty()) {
             AddError("not-an-object", positions.ValueOffset(),
                      "the top-level value is " + std::string(TypeName(document)) +
-                         ", not an object: every lookup fails; the plug-in logs " + Quoted(snapshot->listFailure) +
+                         ", not an object: every lookup fails; the plug-in logs " + QuotedText(snapshot->listFailure) +
                          " and runs with Debug off and every list empty");
             return;
         }
@@ -222,7 +216,7 @@ private:
             const JsonPositions::Member* debug = positions.Find("Debug");
             Add(Finding::Severity::Error, "debug-not-boolean", debug ? debug->valueOffset : positions.ValueOffset(),
                 "\"Debug\" is " + std::string(TypeName(document["Debug"])) +
-                    ", not a boolean: its lookup fails; the plug-in logs " + Quoted(snapshot->debugFailure) +
+                    ", not a boolean: its lookup fails; the plug-in logs " + QuotedText(snapshot->debugFailure) +
                     " and runs with Debug off",
                 "Debug");
         }
@@ -246,15 +240,15 @@ private:
             if (lastOffsets[member.key] != member.keyOffset) {
                 const TextPosition later = places.At(lastOffsets[member.key]);
                 Add(Finding::Severity::Warning, "repeated-key", member.keyOffset,
-                    "the key " + Quoted(member.key) + " is given again at line " + std::to_string(later.line) +
+                    "the key " + QuotedText(member.key) + " is given again at line " + std::to_string(later.line) +
                         "; the plug-in reads only the last one",
                     member.key);
             }
             if (!IsKnownKey(member.key)) {
                 const std::optional<std::string> probable = ProbableKey(member.key);
-                std::string message = "unknown key " + Quoted(member.key) + "; the plug-in ignores it";
+                std::string message = "unknown key " + QuotedText(member.key) + "; the plug-in ignores it";
                 if (probable) {
-                    message += " (keys are compared letter for letter: did you mean " + Quoted(*probable) + "?)";
+                    message += " (keys are compared letter for letter: did you mean " + QuotedText(*probable) + "?)";
                 }
                 Add(Finding::Severity::Warning, "unknown-key", member.keyOffset, message, member.key, {}, probable);
             }
@@ -268,7 +262,7 @@ private:
         const std::size_t valueOffset = position ? position->valueOffset : 0;
         if (!value.is_array()) {
             Add(Finding::Severity::Warning, "list-not-array", valueOffset,
-                Quoted(key) + " is " + TypeName(value) + ", not an array; " + ListFormEffect(value), key);
+                QuotedText(key) + " is " + TypeName(value) + ", not an array; " + ListFormEffect(value), key);
         }
         // The entries in the order the plug-in reads them, with their places.
         std::map<std::string, Finding::Place> firstPlaces;
@@ -302,7 +296,7 @@ private:
                 }
                 std::string message = where + ": " + problem.message;
                 if (problem.suggestion) {
-                    message += "; write " + Quoted(*problem.suggestion);
+                    message += "; write " + QuotedText(*problem.suggestion);
                 }
                 Add(Finding::Severity::Warning, std::move(problem.code), offset, std::move(message), key, place,
                     std::move(problem.suggestion));
@@ -395,7 +389,7 @@ std::vector<Finding> CheckConfigFile(const std::string& path)
         finding.severity = Finding::Severity::Error;
         finding.code = "cannot-open";
         finding.message = "cannot open the file: " + WhyNotOpened(FileNamed(path)) + "; the plug-in fails with " +
-                          Quoted(error.what()) + ": at load it does not start, and Quillmoor.Reload keeps the " +
+                          QuotedText(error.what()) + ": at load it does not start, and Quillmoor.Reload keeps the " +
                           "configuration in force";
         return {finding};
     }
