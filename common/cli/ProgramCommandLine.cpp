@@ -99,7 +99,7 @@ std::optional<CommandLineStop> ProgramCommandLine::Read(const std::vector<std::s
         app.parse(reversed);
         return std::nullopt;
     } catch (const CLI::CallForHelp&) {
-        return CommandLineStop{kShown, Help(), ""};
+        return CommandLineStop{kShown, app.help(), ""};
     } catch (const CLI::CallForVersion& version) {
         return CommandLineStop{kShown, std::string(version.what()) + "\n", ""};
     } catch (const CLI::ParseError& error) {
@@ -142,10 +142,4 @@ std::string ProgramCommandLine::Problem(const CLI::ParseError& error, const std:
         }
     }
     return error.what();
-}
-
-std::string ProgramCommandLine::Help()
-{
-    AddHelpAndVersion();
-    return app.help();
 }

@@ -47,8 +47,6 @@ public:
     // A mistake that the program's own checks found after Read.
     CommandLineStop Refuse(const std::string& problem) const;
 
-    std::string Help();
-
 private:
     void AddHelpAndVersion();
     std::string Problem(const CLI::ParseError& error, const std::vector<std::string>& arguments) const;
