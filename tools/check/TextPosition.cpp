@@ -4,10 +4,10 @@
 
 std::size_t SkipByteOrderMark(std::string_view bytes) { return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0; }
 
-TextPositions::TextPositions(std::string_view text) : bytes(text), textStart(SkipByteOrderMark(text))
+TextPositions::TextPositions(std::string_view text) : bytes(text)
 {
     blocks.reserve(bytes.size() / kBlockSize + 1);
-    BlockStart next{0, textStart};
+    BlockStart next{0, SkipByteOrderMark(text)};
     for (std::size_t start = 0; start <= bytes.size(); start += kBlockSize) {
         blocks.push_back(next);
         const std::string_view block = bytes.substr(start, kBlockSize);

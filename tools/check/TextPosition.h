@@ -34,7 +34,6 @@ private:
     };
 
     std::string_view bytes;
-    std::size_t textStart = 0;
     std::vector<BlockStart> blocks;
 };
 
